@@ -1,0 +1,144 @@
+// The part every gauge module repeats: the exported records, the frame's
+// module globals, the gauge-callback skeleton, the sound-library binding and
+// the element-chain utilities. A gauge source includes this header, defines
+// `gauge_header` and its data, and names its callbacks.
+#pragma once
+
+#include "gauge_records.h"
+#include "host_ids.h"
+
+extern "C" {
+extern GAUGESLINKAGE Linkage;
+extern GAUGESIMPORT ImportTable;
+}
+
+// Defined by the gauge source: the module's one gauge header.
+extern GAUGEHDR gauge_header;
+
+using PLAY_SOUND_ENTRY = int32_t(GAUGE_CALL*)(const char* path, const char* text,
+                                             int32_t number);
+using TERMINATE_SOUNDS_ENTRY = int32_t(GAUGE_CALL*)();
+
+// Frame globals, zero at load, one copy per module.
+extern int32_t once_flag;
+extern ELEMENT_HEADER* root_element;
+extern void* sound_library_handle;
+extern PLAY_SOUND_ENTRY play_sound_entry;
+extern TERMINATE_SOUNDS_ENTRY terminate_sounds_entry;
+// 1 while sound_library_handle is a reference this module took with
+// LoadLibraryA and has not released; only such a reference is ever freed.
+extern int32_t sound_reference_held;
+// 1 after LoadLibraryA failed; no pre-update loads again until a
+// pre-initialize, or until the library turns up in the process.
+extern int32_t sound_load_failed;
+
+// The argument list of a tooltip record: it holds no argument.
+extern uint32_t tooltip_args[4];
+
+inline constexpr const char SOUND_LIBRARY_NAME[] = "Chimebox";
+
+namespace frame {
+
+// What a gauge adds to the skeleton. Every member is optional: an empty
+// gauge_logic is the base variant.
+struct gauge_logic {
+  MODULE_VAR* const* records = nullptr;  // stand-alone records, refresh order
+  uint32_t record_count = 0;
+  void (*update)() = nullptr;        // runs after the records are refreshed
+  void (*first_draw)() = nullptr;    // resets and logic of the first pre-draw
+  int32_t* named_flag = nullptr;     // named variable, published at pre-install
+  const char* named_name = nullptr;
+};
+
+// The gauge callback's service dispatch.
+void run_service(GAUGEHDR* header, int32_t service, const gauge_logic& logic);
+
+// The services table as the host wrote it, read afresh at every call.
+inline PANELS* panels() {
+  return *static_cast<PANELS* volatile*>(&ImportTable.entries[0].panels);
+}
+
+inline void trigger_key_event(uint32_t event_id) {
+  panels()->trigger_key_event(event_id, 0);
+}
+
+// A sound request: skipped unless "GaugePlaySound" is bound.
+void play_sound(const char* path);
+
+// The value of an element's embedded variable, which the host refreshed.
+// Every element kind carries it right after the header.
+inline double own_value(const ELEMENT_HEADER* element) {
+  return reinterpret_cast<const ELEMENT_STATIC_IMAGE*>(element)->var.value;
+}
+
+// Chain utilities: the element n steps after start, or null past the end.
+ELEMENT_HEADER* element_at(ELEMENT_HEADER* start, uint32_t n);
+void element_set_flags(ELEMENT_HEADER* start, uint32_t n, uint32_t bits);
+void element_clear_flags(ELEMENT_HEADER* start, uint32_t n, uint32_t bits);
+
+// Builders for the records' constant data.
+constexpr ELEMENT_HEADER element_header(uint32_t type, uint32_t bitmap_id,
+                                        int32_t x, int32_t y,
+                                        FAILURE_RECORD* failures,
+                                        ELEMENT_HEADER** next = nullptr,
+                                        int32_t pivot_x = 0,
+                                        int32_t pivot_y = 0) {
+  return ELEMENT_HEADER{.element_type = type,
+                        .bitmap_id = bitmap_id,
+                        .pos_x = x,
+                        .pos_y = y,
+                        .pivot_x = pivot_x,
+                        .pivot_y = pivot_y,
+                        .gauge_header = &gauge_header,
+                        .next_list = next,
+                        .failure_list = failures,
+                        .image_flags = IMAGE_FLAGS_DEFAULT};
+}
+
+constexpr MODULE_VAR module_var(int32_t token) { return MODULE_VAR{.token = token}; }
+
+constexpr MOUSERECT mouse_frame_record(uint32_t type) {
+  return MOUSERECT{.rect_type = type, .cursor = MOUSE_CURSOR_NONE};
+}
+constexpr MOUSERECT mouse_parent_begin() { return mouse_frame_record(MOUSE_RECT_PARENT); }
+constexpr MOUSERECT mouse_parent_end() { return mouse_frame_record(MOUSE_RECT_END_PARENT); }
+constexpr MOUSERECT mouse_end_of_list() { return mouse_frame_record(MOUSE_RECT_EOL); }
+constexpr MOUSERECT mouse_tooltip(const char* text) {
+  return MOUSERECT{.rect_type = MOUSE_RECT_TOOLTIP,
+                   .cursor = MOUSE_CURSOR_NONE,
+                   .action = {.tooltip_text = text},
+                   .arg = tooltip_args};
+}
+constexpr MOUSERECT mouse_child(int32_t x, int32_t y, int32_t w, int32_t h,
+                                uint32_t event_flags, MOUSE_CALLBACK callback) {
+  return MOUSERECT{.rect_type = MOUSE_RECT_CHILD,
+                   .x = x,
+                   .y = y,
+                   .w = w,
+                   .h = h,
+                   .cursor = MOUSE_CURSOR_HAND,
+                   .event_flags = event_flags,
+                   .action = {.callback = callback}};
+}
+
+// The gauge header every module carries; only its name, chain, click list
+// and callback differ.
+constexpr GAUGEHDR gauge_header_record(const char* name, ELEMENT_HEADER** element_list,
+                                       MOUSERECT* mouse_rects, GAUGE_CALLBACK callback) {
+  return GAUGEHDR{.header_version = GAUGEHDR_VERSION,
+                  .gauge_name = name,
+                  .element_list = element_list,
+                  .fixed_100 = GAUGEHDR_FIXED_100,
+                  .mouse_rects = mouse_rects,
+                  .gauge_callback = callback};
+}
+
+}  // namespace frame
+
+// The build passes each module's name and the instance row it selects.
+#ifndef GAUGE_NAME
+#define GAUGE_NAME "unnamed"
+#endif
+#ifndef GAUGE_INSTANCE
+#define GAUGE_INSTANCE 0
+#endif

@@ -4,6 +4,9 @@
 // `gauge_header` and its data, and names its callbacks.
 #pragma once
 
+#include <array>
+
+#include "dial_point.h"
 #include "gauge_records.h"
 #include "host_ids.h"
 
@@ -119,6 +122,15 @@ constexpr MOUSERECT mouse_child(int32_t x, int32_t y, int32_t w, int32_t h,
                    .cursor = MOUSE_CURSOR_HAND,
                    .event_flags = event_flags,
                    .action = {.callback = callback}};
+}
+
+// A needle's calibration table, writable as the host requires, from the
+// design's plain points: `static constinit auto table = frame::calibration_table(points);`
+template <size_t N>
+constexpr std::array<NONLINEARITY, N> calibration_table(const dial_point (&points)[N]) {
+  std::array<NONLINEARITY, N> table{};
+  for (size_t i = 0; i < N; ++i) table[i] = NONLINEARITY{points[i].x, points[i].y, points[i].value, 0.0};
+  return table;
 }
 
 // The gauge header every module carries; only its name, chain, click list

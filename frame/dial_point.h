@@ -1,0 +1,14 @@
+// A needle calibration point as plain data: the dial point of a mark in
+// gauge pixels and the variable value at it. A design keeps its tables in a
+// header of such points, so that its gauge source (which turns them into the
+// host's NONLINEARITY records) and its paint source (which paints the marks)
+// read the same numbers. This header depends on nothing 32-bit.
+#pragma once
+
+#include <stdint.h>
+
+struct dial_point {
+  int32_t x;
+  int32_t y;
+  double value;
+};

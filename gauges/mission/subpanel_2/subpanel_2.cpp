@@ -1,0 +1,201 @@
+// tarn_subpanel_2: bomb doors, the READINESS guard with the timed bomb
+// release, the directional damper lever and four annunciator lamps.
+#include "subpanel_2_layout.h"
+#include "templates.h"
+
+using namespace subpanel_2;
+
+// Stand-alone records, in refresh order.
+static MODULE_VAR doors_position_var = frame::module_var(VAR_BOMB_DOORS_POSITION);
+static MODULE_VAR bombs_aboard_var = frame::module_var(VAR_BOMBS_ABOARD);
+static MODULE_VAR release_tick_var = frame::module_var(VAR_TICK_COUNT);
+static MODULE_VAR subpanel2_voltage_var = frame::module_var(VAR_BUS_VOLTAGE);
+static MODULE_VAR surface_heat_var = frame::module_var(VAR_SURFACE_HEAT_ON);
+static MODULE_VAR overheat_input_var = frame::module_var(VAR_OVERHEAT_LIGHT_INPUT);
+static MODULE_VAR damper_state_var = frame::module_var(VAR_DIRECTIONAL_DAMPER_ON);
+static MODULE_VAR* const records[] = {
+    &doors_position_var, &bombs_aboard_var, &release_tick_var, &subpanel2_voltage_var,
+    &surface_heat_var,   &overheat_input_var, &damper_state_var,
+};
+
+// Guard and release timer, shared by every placement of the gauge.
+static constinit int32_t readiness_flag = 0;  // 1 READY (guard raised), 0 SAFE
+static constinit int32_t release_armed = 0;
+static constinit float release_deadline = 0.0f;
+
+static constexpr double RELEASE_DELAY_TICKS = 270.0;
+static constexpr double WING_OVERHEAT_LIMIT = 32.0;
+static constexpr double EMPENNAGE_OVERHEAT_LIMIT = 28.0;
+static constexpr double COMPASS_MIN_VOLTS = 22.0;
+static constexpr double DOORS_CLOSED_BELOW = 1.0;  // door position
+static constexpr double DOORS_OPEN_ABOVE = 12.0;
+
+static constexpr char BOMB_GONE_SOUND[] = "sound\\bomb_gone.wav";
+
+static void subpanel2_first_draw() {
+  readiness_flag = 0;
+  release_armed = 0;
+  release_deadline = 0.0f;
+}
+
+static constexpr frame::gauge_logic logic = {
+    .records = records,
+    .record_count = sizeof records / sizeof records[0],
+    .first_draw = subpanel2_first_draw,
+};
+
+static void GAUGE_CALL subpanel2_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
+  frame::run_service(header, service, logic);
+}
+
+// ---- icon rules: a later rule that holds wins; none gives the own value ----
+
+// Red 'C', stripes, green 'O'.
+static constexpr frame::rule door_indicator_rules[] = {
+    frame::show(0, frame::below(&doors_position_var, DOORS_CLOSED_BELOW)),
+    frame::show(1, frame::above(&doors_position_var, DOORS_CLOSED_BELOW),
+                frame::below(&doors_position_var, DOORS_OPEN_ABOVE)),
+    frame::show(2, frame::above(&doors_position_var, DOORS_OPEN_ABOVE)),
+};
+// Down until the doors leave closed, up from then on: the second rule wins
+// over the first while the doors travel.
+static constexpr frame::rule door_lever_rules[] = {
+    frame::show(0, frame::below(&doors_position_var, DOORS_OPEN_ABOVE)),
+    frame::show(1, frame::above(&doors_position_var, DOORS_CLOSED_BELOW)),
+};
+// Dark, green (doors open, bombs gone), red (doors open, bombs aboard).
+static constexpr frame::rule bombs_away_rules[] = {
+    frame::show(0, frame::below(&doors_position_var, DOORS_OPEN_ABOVE)),
+    frame::show(1, frame::above(&doors_position_var, DOORS_OPEN_ABOVE),
+                frame::equals(&bombs_aboard_var, 0.0)),
+    frame::show(2, frame::above(&doors_position_var, DOORS_OPEN_ABOVE),
+                frame::equals(&bombs_aboard_var, 1.0)),
+};
+// Lit on low supply voltage.
+static constexpr frame::rule compass_inop_rules[] = {
+    frame::show(0, frame::below(&subpanel2_voltage_var, COMPASS_MIN_VOLTS)),
+    frame::show(1, frame::above(&subpanel2_voltage_var, COMPASS_MIN_VOLTS)),
+};
+// Lit above the limit while the surface heat is on; dark below it whatever the heat.
+template <const double& LIMIT>
+inline constexpr frame::rule overheat_rules[] = {
+    frame::show(0, frame::equals(&surface_heat_var, 1.0), frame::above(&overheat_input_var, LIMIT)),
+    frame::show(1, frame::below(&overheat_input_var, LIMIT)),
+};
+static constexpr frame::rule damper_lever_rules[] = {
+    frame::show(0, frame::equals(&damper_state_var, 0.0)),
+    frame::show(1, frame::equals(&damper_state_var, 1.0)),
+};
+
+static constexpr ELEMENT_CALLBACK bomb_doors_indicator_callback =
+    frame::icon_rule_list<door_indicator_rules>;
+static constexpr ELEMENT_CALLBACK bomb_doors_switch_callback = frame::icon_rule_list<door_lever_rules>;
+static constexpr ELEMENT_CALLBACK bombs_away_callback = frame::icon_rule_list<bombs_away_rules>;
+static constexpr ELEMENT_CALLBACK compass_inop_callback = frame::icon_rule_list<compass_inop_rules>;
+static constexpr ELEMENT_CALLBACK empennage_overheat_callback =
+    frame::icon_rule_list<overheat_rules<EMPENNAGE_OVERHEAT_LIMIT>>;
+static constexpr ELEMENT_CALLBACK wing_overheat_callback =
+    frame::icon_rule_list<overheat_rules<WING_OVERHEAT_LIMIT>>;
+static constexpr ELEMENT_CALLBACK damper_switch_callback = frame::icon_rule_list<damper_lever_rules>;
+
+// The guard shows the readiness flag as read on entry, and runs the release
+// timer: READY held for more than RELEASE_DELAY_TICKS ticks of the latest
+// pre-update's tick count releases the bombs. The timer advances only when
+// the host evaluates this icon.
+static double GAUGE_CALL readiness_release_callback(ELEMENT_HEADER*) {
+  const int32_t flag = readiness_flag;
+  if (frame::one_shot_tick_timer(flag == 1, release_tick_var.value, RELEASE_DELAY_TICKS,
+                                 release_armed, release_deadline)) {
+    frame::trigger_key_event(EVT_BOMBS_ABOARD_TOGGLE);
+    readiness_flag = 0;
+    frame::play_sound(BOMB_GONE_SOUND);
+    frame::trigger_key_event(EVT_BOMB_DOORS_CLOSE);
+    // Disarm with the release, so a guard set READY again before the next
+    // evaluation waits a full delay instead of firing on the spent deadline.
+    release_armed = 0;
+  }
+  return static_cast<double>(flag);
+}
+
+// ---- clicks ----
+
+static constexpr MOUSE_CALLBACK bomb_doors_open_click = frame::key_event_click<EVT_BOMB_DOORS_OPEN>;
+static constexpr MOUSE_CALLBACK bomb_doors_close_click = frame::key_event_click<EVT_BOMB_DOORS_CLOSE>;
+static constexpr MOUSE_CALLBACK readiness_toggle_click = frame::toggle_flag_click<readiness_flag>;
+static constexpr MOUSE_CALLBACK damper_toggle_click =
+    frame::key_event_click<EVT_DIRECTIONAL_DAMPER_TOGGLE>;
+
+// ---- element chain, declared last-first ----
+
+static FAILURE_RECORD failures[9];
+
+static constexpr ELEMENT_ICON icon(uint32_t bitmap_id, place at, FAILURE_RECORD* failure,
+                                   ELEMENT_HEADER** next, int32_t token, int32_t images,
+                                   ELEMENT_CALLBACK callback) {
+  return ELEMENT_ICON{
+      .header = frame::element_header(ELEMENT_TYPE_ICON, bitmap_id, at.x, at.y, failure, next),
+      .icon_var = frame::module_var(token),
+      .icon_mode = ICON_MODE_DEFAULT,
+      .image_count = images,
+      .icon_callback = callback,
+  };
+}
+
+static ELEMENT_ICON damper_lever = icon(DAMPER_LEVER_ID, DAMPER_LEVER_AT, &failures[8], nullptr,
+                                        VAR_DIRECTIONAL_DAMPER_ON, 2, damper_switch_callback);
+static ELEMENT_HEADER* wing_next[] = {&damper_lever.header, nullptr};
+
+static ELEMENT_ICON wing_lamp = icon(WING_OVERHEAT_ID, WING_OVERHEAT_AT, &failures[7], wing_next,
+                                     VAR_NONE, 2, wing_overheat_callback);
+static ELEMENT_HEADER* empennage_next[] = {&wing_lamp.header, nullptr};
+
+static ELEMENT_ICON empennage_lamp =
+    icon(EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, &failures[6], empennage_next, VAR_NONE, 2,
+         empennage_overheat_callback);
+static ELEMENT_HEADER* compass_next[] = {&empennage_lamp.header, nullptr};
+
+static ELEMENT_ICON compass_lamp = icon(COMPASS_INOP_ID, COMPASS_INOP_AT, &failures[5],
+                                        compass_next, VAR_BUS_VOLTAGE, 2, compass_inop_callback);
+static ELEMENT_HEADER* bombs_away_next[] = {&compass_lamp.header, nullptr};
+
+static ELEMENT_ICON bombs_away_lamp = icon(BOMBS_AWAY_ID, BOMBS_AWAY_AT, &failures[4],
+                                           bombs_away_next, VAR_NONE, 3, bombs_away_callback);
+static ELEMENT_HEADER* guard_next[] = {&bombs_away_lamp.header, nullptr};
+
+// The guard's own variable is never read; the release keys off the tick record.
+static ELEMENT_ICON guard = icon(GUARD_ID, GUARD_AT, &failures[3], guard_next, VAR_BOMBS_ABOARD, 2,
+                                 readiness_release_callback);
+static ELEMENT_HEADER* door_lever_next[] = {&guard.header, nullptr};
+
+static ELEMENT_ICON door_lever = icon(DOOR_LEVER_ID, DOOR_LEVER_AT, &failures[2], door_lever_next,
+                                      VAR_BOMB_DOORS_POSITION, 2, bomb_doors_switch_callback);
+static ELEMENT_HEADER* door_indicator_next[] = {&door_lever.header, nullptr};
+
+static ELEMENT_ICON door_indicator =
+    icon(DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, &failures[1], door_indicator_next,
+         VAR_BOMB_DOORS_POSITION, 3, bomb_doors_indicator_callback);
+static ELEMENT_HEADER* background_next[] = {&door_indicator.header, nullptr};
+
+static ELEMENT_STATIC_IMAGE background = {
+    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, BACKGROUND_ID, 0, 0, &failures[0],
+                                    background_next),
+    .var = frame::module_var(VAR_NONE),
+};
+static ELEMENT_HEADER* root = &background.header;
+
+static constexpr MOUSERECT child(box b, MOUSE_CALLBACK callback) {
+  return frame::mouse_child(b.x, b.y, b.w, b.h, MOUSE_FLAGS_CLICK, callback);
+}
+
+static MOUSERECT mouse_rects[] = {
+    frame::mouse_parent_begin(),
+    child(DOORS_OPEN_BOX, bomb_doors_open_click),
+    child(DOORS_CLOSE_BOX, bomb_doors_close_click),
+    child(READINESS_BOX, readiness_toggle_click),
+    child(DAMPER_BOX, damper_toggle_click),
+    frame::mouse_parent_end(),
+    frame::mouse_end_of_list(),
+};
+
+constinit GAUGEHDR gauge_header =
+    frame::gauge_header_record(GAUGE_NAME, &root, mouse_rects, subpanel2_gauge_callback);

@@ -72,7 +72,9 @@ enum class align { left, centre, right };
 
 // A dial: the design's calibration table and the needle's pivot, in the
 // picture's pixels (for a face at (0,0) these are gauge pixels). Places
-// marks by value with the host's own interpolation.
+// marks by value with the host's own interpolation. Pivots and table points
+// are pixel numbers as in the records; marks are drawn about pixel centres
+// (x_at and y_at return cairo coordinates, half a pixel in).
 struct dial {
   const dial_point* table;
   int count;
@@ -146,7 +148,8 @@ class canvas {
   // Width in pixels `text` takes in font f.
   double text_width(const char* text, font f);
 
-  // A needle pointing right from the pivot (px, py) of its bitmap: its tip
+  // A needle pointing right from the pivot pixel (px, py) of its bitmap (the
+  // element's pivot_x, pivot_y), about that pixel's centre: its tip
   // `length` pixels right of the pivot, a tail `tail` pixels left of it,
   // `width` pixels wide at the hub tapering to a point; a hub disc on top.
   void needle(double px, double py, double length, double tail, double width,

@@ -21,3 +21,22 @@ inline constexpr uint32_t EVT_DIRECTIONAL_DAMPER_TOGGLE = 0x10101;  // toggle th
 inline constexpr uint32_t EVT_BOMB_DOORS_OPEN = 0x1034F;  // open the bomb doors
 inline constexpr uint32_t EVT_BOMB_DOORS_CLOSE = 0x10350;  // close the bomb doors
 inline constexpr uint32_t EVT_BOMBS_ABOARD_TOGGLE = 0x103B2;  // toggle the bombs-aboard variable
+
+// Engine instruments: dials of engines 1 to 4 (oil pressure and exhaust
+// temperature step by 10 per engine, speed and fuel flow by 19).
+inline constexpr int32_t VAR_ENGINE1_OIL_PRESSURE = 562;  // engine 1 oil pressure, host units
+inline constexpr int32_t VAR_ENGINE2_OIL_PRESSURE = 572;  // engine 2 oil pressure, host units
+inline constexpr int32_t VAR_ENGINE3_OIL_PRESSURE = 582;  // engine 3 oil pressure, host units
+inline constexpr int32_t VAR_ENGINE4_OIL_PRESSURE = 592;  // engine 4 oil pressure, host units
+inline constexpr int32_t VAR_ENGINE1_EGT_RANKINE = 567;  // engine 1 exhaust gas temperature, degrees Rankine
+inline constexpr int32_t VAR_ENGINE2_EGT_RANKINE = 577;  // engine 2 exhaust gas temperature, degrees Rankine
+inline constexpr int32_t VAR_ENGINE3_EGT_RANKINE = 587;  // engine 3 exhaust gas temperature, degrees Rankine
+inline constexpr int32_t VAR_ENGINE4_EGT_RANKINE = 597;  // engine 4 exhaust gas temperature, degrees Rankine
+inline constexpr int32_t VAR_ENGINE1_RPM_PERCENT = 624;  // engine 1 speed, percent
+inline constexpr int32_t VAR_ENGINE2_RPM_PERCENT = 643;  // engine 2 speed, percent
+inline constexpr int32_t VAR_ENGINE3_RPM_PERCENT = 662;  // engine 3 speed, percent
+inline constexpr int32_t VAR_ENGINE4_RPM_PERCENT = 681;  // engine 4 speed, percent
+inline constexpr int32_t VAR_ENGINE1_FUEL_FLOW_PPH = 638;  // engine 1 fuel flow, pounds per hour
+inline constexpr int32_t VAR_ENGINE2_FUEL_FLOW_PPH = 657;  // engine 2 fuel flow, pounds per hour
+inline constexpr int32_t VAR_ENGINE3_FUEL_FLOW_PPH = 676;  // engine 3 fuel flow, pounds per hour
+inline constexpr int32_t VAR_ENGINE4_FUEL_FLOW_PPH = 695;  // engine 4 fuel flow, pounds per hour

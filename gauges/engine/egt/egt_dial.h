@@ -1,0 +1,29 @@
+// Exhaust-gas-temperature dial: what the gauge source and the paint source
+// both need to agree on. The dial reads hundreds of degrees Celsius; the
+// variable is in degrees Rankine, so the marks '1' to '10' stand 180 apart
+// and '0' stands 212 below '1'. Plain data, nothing 32-bit.
+#pragma once
+
+#include "dial_point.h"
+
+namespace egt_dial {
+
+inline constexpr int32_t SIZE = 299;  // dial bitmap, square, 8 bpp
+inline constexpr uint32_t DIAL_BITMAP = 0x1200;
+inline constexpr uint32_t NEEDLE_BITMAP = 0x1100;
+inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
+
+// The needle's pivot on the gauge and inside its bitmap.
+inline constexpr int32_t NEEDLE_X = 150, NEEDLE_Y = 150;
+inline constexpr int32_t NEEDLE_PIVOT_X = 15, NEEDLE_PIVOT_Y = 15;
+
+// Dial marks, in table order: '0' to '6', the red limit mark in place of
+// '7', then '8' to '10'.
+inline constexpr dial_point needle_points[] = {
+    {249, 104, 460.0},  {257, 194, 672.0},  {192, 257, 852.0},  {148, 265, 1032.0},
+    {104, 257, 1212.0}, {66, 231, 1392.0},  {40, 194, 1572.0},  {29, 150, 1752.0},
+    {39, 104, 1932.0},  {66, 66, 2112.0},   {103, 39, 2292.0},
+};
+inline constexpr int RED_LIMIT_ROW = 7;  // the mark that stands for '7'
+
+}  // namespace egt_dial

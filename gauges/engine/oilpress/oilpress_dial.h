@@ -1,0 +1,30 @@
+// Oil-pressure dial: what the gauge source and the paint source both need
+// to agree on. The dial reads psi; the table holds the variable's values at
+// the marks in the host's units ('50' psi is 27940). Plain data, nothing
+// 32-bit.
+#pragma once
+
+#include "dial_point.h"
+
+namespace oilpress_dial {
+
+inline constexpr int32_t SIZE = 299;  // dial bitmap, square, 8 bpp
+inline constexpr uint32_t DIAL_BITMAP = 0x1300;
+inline constexpr uint32_t NEEDLE_BITMAP = 0x1400;
+inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
+
+// The needle's pivot on the gauge and inside its bitmap.
+inline constexpr int32_t NEEDLE_X = 150, NEEDLE_Y = 150;
+inline constexpr int32_t NEEDLE_PIVOT_X = 22, NEEDLE_PIVOT_Y = 15;
+
+// Marks every 5 psi from 0 to 25 ('0', '10' and '20' carry figures, 5, 15
+// and 25 long ticks), then the figures '30', '40' and '50'.
+inline constexpr dial_point needle_points[] = {
+    {245, 201, 0.0},     {203, 242, 2794.0},  {148, 257, 5588.0},
+    {90, 243, 8382.0},   {45, 199, 11176.0},  {36, 147, 13970.0},
+    {49, 91, 16765.0},   {145, 33, 22353.0},  {245, 89, 27940.0},
+};
+// The psi each row stands for.
+inline constexpr int row_psi[] = {0, 5, 10, 15, 20, 25, 30, 40, 50};
+
+}  // namespace oilpress_dial

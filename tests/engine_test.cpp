@@ -1,0 +1,323 @@
+// The engine dials: every module of the four designs, driven through the
+// stand-in host. Cases are tables over the designs and their four engines.
+#include <gtest/gtest.h>
+#include <math.h>
+#include <string.h>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "egt/egt_dial.h"
+#include "ff/ff_dial.h"
+#include "host.h"
+#include "n1/n1_dial.h"
+#include "oilpress/oilpress_dial.h"
+
+using host::simulator;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double TINY = std::numeric_limits<double>::denorm_min();
+
+// What one needle of a design must carry.
+struct needle_spec {
+  uint32_t bitmap;
+  int32_t x, y;              // pivot on the gauge
+  int32_t pivot_x, pivot_y;  // pivot inside the needle bitmap
+  const dial_point* points;  // the painted marks
+  size_t rows;
+};
+
+struct design {
+  const char* prefix;  // module name without the engine digit
+  int32_t tokens[4];   // engines 1 to 4
+  uint32_t dials[4];
+  std::vector<needle_spec> needles;
+  bool refreshes_speed;  // keeps the speed as a stand-alone record
+};
+
+const std::vector<design>& designs() {
+  static const std::vector<design> all = {
+      {"orvik_egt_",
+       {567, 577, 587, 597},
+       {0x1200, 0x1200, 0x1200, 0x1200},
+       {{0x1100, 150, 150, 15, 15, egt_dial::needle_points, 11}},
+       false},
+      {"orvik_n1_",
+       {624, 643, 662, 681},
+       {0x1700, 0x1800, 0x1800, 0x1800},
+       {{0x1100, 149, 150, 32, 14, n1_dial::needle_points, 11},
+        {0x1300, 113, 86, 5, 5, n1_dial::vernier_points, 10}},
+       true},
+      {"orvik_ff_",
+       {638, 657, 676, 695},
+       {0x1200, 0x1200, 0x1200, 0x1200},
+       {{0x1100, 149, 150, 14, 11, ff_dial::needle_points, 9}},
+       false},
+      {"orvik_oilpress_",
+       {562, 572, 582, 592},
+       {0x1300, 0x1300, 0x1300, 0x1300},
+       {{0x1400, 150, 150, 22, 15, oilpress_dial::needle_points, 9}},
+       false},
+  };
+  return all;
+}
+
+const design& design_named(const std::string& prefix) {
+  for (const design& d : designs())
+    if (prefix == d.prefix) return d;
+  throw std::runtime_error(prefix);
+}
+
+std::string module_name(const design& d, int engine) { return d.prefix + std::to_string(engine); }
+
+// Every token any engine dial reads.
+std::vector<int32_t> all_tokens() {
+  std::vector<int32_t> tokens;
+  for (const design& d : designs()) tokens.insert(tokens.end(), d.tokens, d.tokens + 4);
+  return tokens;
+}
+
+bool same(double a, double b) {
+  if (isnan(a) || isnan(b)) return isnan(a) && isnan(b);
+  return a == b && signbit(a) == signbit(b);
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    simulator::get().reset();
+    host::sound_library::use(host::sound_library::full);
+  }
+  void TearDown() override {
+    for (auto& m : loaded) m->unload();
+    host::sound_library::force_unload();
+  }
+  host::module& load(const std::string& name) {
+    loaded.push_back(std::make_unique<host::module>());
+    host::module& m = *loaded.back();
+    EXPECT_TRUE(m.load(host::module_path(name))) << name << ": " << m.error();
+    return m;
+  }
+  // Every engine token reads `decoy`, the module's own token `value`.
+  static void set_engine(const design& d, int engine, double value, double decoy) {
+    for (int32_t t : all_tokens()) simulator::get().set(t, decoy);
+    simulator::get().set(d.tokens[engine - 1], value);
+  }
+  std::vector<std::unique_ptr<host::module>> loaded;
+};
+
+TEST_F(EngineTest, EachModuleCarriesItsDesignsElements) {
+  for (const design& d : designs()) {
+    for (int engine = 1; engine <= 4; ++engine) {
+      std::string name = module_name(d, engine);
+      SCOPED_TRACE(name);
+      host::module& m = load(name);
+      if (!m.loaded()) continue;
+      std::vector<ELEMENT_HEADER*> chain = m.chain();
+      ASSERT_EQ(chain.size(), 1 + d.needles.size());
+      EXPECT_EQ(chain[0]->bitmap_id, d.dials[engine - 1]);
+      for (size_t k = 0; k < d.needles.size(); ++k) {
+        const needle_spec& s = d.needles[k];
+        SCOPED_TRACE("needle " + std::to_string(k));
+        ASSERT_EQ(chain[k + 1]->element_type, ELEMENT_TYPE_NEEDLE);
+        auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(chain[k + 1]);
+        EXPECT_EQ(n->header.bitmap_id, s.bitmap);
+        EXPECT_EQ(n->header.pos_x, s.x);
+        EXPECT_EQ(n->header.pos_y, s.y);
+        EXPECT_EQ(n->header.pivot_x, s.pivot_x);
+        EXPECT_EQ(n->header.pivot_y, s.pivot_y);
+        EXPECT_EQ(n->needle_var.token, d.tokens[engine - 1]);
+        // The host places the needle on the marks the dial is painted with.
+        ASSERT_EQ(n->nonlinearity_count, static_cast<int32_t>(s.rows));
+        for (size_t r = 0; r < s.rows; ++r) {
+          EXPECT_EQ(n->nonlinearity[r].x, s.points[r].x) << "row " << r;
+          EXPECT_EQ(n->nonlinearity[r].y, s.points[r].y) << "row " << r;
+          EXPECT_EQ(n->nonlinearity[r].value, s.points[r].value) << "row " << r;
+        }
+        // Each needle's other words are zero.
+        for (uint32_t w : n->reserved_23_28) EXPECT_EQ(w, 0u);
+        for (uint32_t w : n->reserved_31_56) EXPECT_EQ(w, 0u);
+        for (uint32_t w : n->reserved_58_59) EXPECT_EQ(w, 0u);
+      }
+      // A display only: no click area.
+      EXPECT_EQ(m.mouse_list().size(), 3u);
+      EXPECT_EQ(m.tooltip(), nullptr);
+    }
+  }
+}
+
+// Marks the dials are painted with, as read off the dial faces.
+TEST_F(EngineTest, MarksStandWhereTheFacesShowThem) {
+  struct mark {
+    const dial_point* points;
+    size_t row;
+    dial_point expected;
+  } marks[] = {
+      {egt_dial::needle_points, 0, {249, 104, 460.0}},      // '0', 212 below '1'
+      {egt_dial::needle_points, 1, {257, 194, 672.0}},      // '1'
+      {egt_dial::needle_points, 7, {29, 150, 1752.0}},      // red limit mark for '7'
+      {egt_dial::needle_points, 10, {103, 39, 2292.0}},     // '10'
+      {n1_dial::needle_points, 0, {146, 38, 0.0}},          // white mark at the top
+      {n1_dial::needle_points, 10, {46, 97, 100.0}},        // red mark
+      {n1_dial::vernier_points, 0, {111, 45, 0.0}},
+      {n1_dial::vernier_points, 9, {88, 53, 9.0}},
+      {ff_dial::needle_points, 3, {42, 198, 3000.0}},       // last large figure
+      {ff_dial::needle_points, 4, {35, 179, 4000.0}},       // first small figure
+      {ff_dial::needle_points, 8, {82, 51, 12000.0}},
+      {oilpress_dial::needle_points, 6, {49, 91, 16765.0}},  // '30'
+      {oilpress_dial::needle_points, 7, {145, 33, 22353.0}}, // '40'
+      {oilpress_dial::needle_points, 8, {245, 89, 27940.0}}, // '50'
+  };
+  for (const mark& m : marks) {
+    const dial_point& p = m.points[m.row];
+    EXPECT_EQ(p.x, m.expected.x) << m.expected.value;
+    EXPECT_EQ(p.y, m.expected.y) << m.expected.value;
+    EXPECT_EQ(p.value, m.expected.value);
+  }
+  // Values ascend along every table.
+  for (const design& d : designs())
+    for (const needle_spec& s : d.needles)
+      for (size_t r = 1; r < s.rows; ++r) EXPECT_LT(s.points[r - 1].value, s.points[r].value) << d.prefix;
+}
+
+TEST_F(EngineTest, MainNeedlesHoldTheirLimitsAndPassNaN) {
+  struct clamp_case {
+    const char* design;
+    double own;
+    double expected;
+  } cases[] = {
+      {"orvik_egt_", 300.0, 420.0},  // below the first mark (460)
+      {"orvik_egt_", 420.0, 420.0},
+      {"orvik_egt_", 1752.0, 1752.0},
+      {"orvik_egt_", 2292.0, 2292.0},
+      {"orvik_egt_", nextafter(2292.0, INFINITY), 2292.0},
+      {"orvik_egt_", 3000.0, 2292.0},
+      {"orvik_egt_", -INFINITY, 420.0},
+      {"orvik_egt_", NaN, NaN},
+      {"orvik_n1_", -0.5, 0.0},
+      {"orvik_n1_", 0.0, 0.0},
+      {"orvik_n1_", -0.0, -0.0},  // equal to the floor: passes unchanged
+      {"orvik_n1_", 100.0, 100.0},
+      {"orvik_n1_", nextafter(100.0, INFINITY), 100.0},
+      {"orvik_n1_", 105.0, 100.0},
+      {"orvik_n1_", NaN, NaN},
+      {"orvik_ff_", -1.0, 0.0},
+      {"orvik_ff_", 12500.0, 12500.0},  // above the last mark, below the ceiling
+      {"orvik_ff_", 13000.0, 13000.0},
+      {"orvik_ff_", 20000.0, 13000.0},
+      {"orvik_ff_", NaN, NaN},
+      {"orvik_oilpress_", -1.0, 0.0},
+      {"orvik_oilpress_", 30000.0, 30000.0},  // above '50'
+      {"orvik_oilpress_", 135710.0, 135710.0},
+      {"orvik_oilpress_", 200000.0, 135710.0},
+      {"orvik_oilpress_", INFINITY, 135710.0},
+      {"orvik_oilpress_", NaN, NaN},
+  };
+  for (const design& d : designs()) {
+    for (int engine = 1; engine <= 4; ++engine) {
+      std::string name = module_name(d, engine);
+      host::module& m = load(name);
+      if (!m.loaded()) continue;
+      m.start();
+      for (const clamp_case& c : cases) {
+        if (d.prefix != std::string(c.design)) continue;
+        // The other engines read a value that would show through the clamp.
+        set_engine(d, engine, c.own, isnan(c.own) ? 50.0 : NaN);
+        m.update();
+        double got = m.evaluate(1);
+        EXPECT_TRUE(same(got, c.expected)) << name << " own " << c.own << " gave " << got;
+      }
+      m.kill();
+    }
+  }
+}
+
+TEST_F(EngineTest, VernierOffsetsTheSpeedAboveZeroElseShowsItsOwnValue) {
+  const design& n1 = design_named("orvik_n1_");
+  // The record is what the latest pre-update fetched; the own value is what
+  // the host refreshed for the vernier just before it asked.
+  struct vernier_case {
+    double record;
+    double own;
+    double expected;
+  } cases[] = {
+      {0.0, 42.0, 42.0},  {-0.0, 42.0, 42.0}, {-3.0, 42.0, 42.0}, {NaN, 42.0, 42.0},
+      {-INFINITY, 42.0, 42.0},
+      {0.0, NaN, NaN},    {-0.0, -0.0, -0.0},  // the own value, sign and all
+      {TINY, 42.0, 6.0},  {1.0, 42.0, 7.0},   {3.0, 42.0, 9.0},  // 9: the sub-dial's last mark
+      {60.0, 42.0, 66.0}, {100.0, 42.0, 106.0},  // no wrap onto the sub-dial
+      {250.0, 42.0, 256.0},                      // nor a clamp at full speed
+      {INFINITY, 42.0, INFINITY},
+  };
+  for (int engine = 1; engine <= 4; ++engine) {
+    std::string name = module_name(n1, engine);
+    host::module& m = load(name);
+    if (!m.loaded()) continue;
+    m.start();
+    for (const vernier_case& c : cases) {
+      set_engine(n1, engine, c.record, 77.0);
+      m.update();
+      set_engine(n1, engine, c.own, 77.0);
+      double got = m.evaluate(2);
+      EXPECT_TRUE(same(got, c.expected))
+          << name << " record " << c.record << " own " << c.own << " gave " << got;
+      // The main needle reads only its own value (every own value here
+      // lies within its limits).
+      EXPECT_TRUE(same(m.evaluate(1), c.own)) << name;
+    }
+    m.kill();
+  }
+}
+
+TEST_F(EngineTest, VernierShowsItsOwnValueUntilTheFirstUpdate) {
+  const design& n1 = design_named("orvik_n1_");
+  for (int engine = 1; engine <= 4; ++engine) {
+    std::string name = module_name(n1, engine);
+    host::module& m = load(name);
+    if (!m.loaded()) continue;
+    m.install();
+    m.initialize();
+    m.draw();
+    for (double own : {55.0, 0.0, -1.0, 250.0}) {
+      set_engine(n1, engine, own, 77.0);
+      EXPECT_EQ(m.evaluate(2), own) << name;
+    }
+    // The first update fetches the speed, and from then on the vernier
+    // follows the record, not its own value.
+    set_engine(n1, engine, 2.0, 77.0);
+    m.update();
+    set_engine(n1, engine, 55.0, 77.0);
+    EXPECT_EQ(m.evaluate(2), 8.0) << name;
+    m.kill();
+  }
+}
+
+TEST_F(EngineTest, OnlyTheSpeedDialsLookUpAndOnlyTheirOwnEngine) {
+  simulator& sim = simulator::get();
+  for (const design& d : designs()) {
+    for (int engine = 1; engine <= 4; ++engine) {
+      std::string name = module_name(d, engine);
+      SCOPED_TRACE(name);
+      host::module& m = load(name);
+      if (!m.loaded()) continue;
+      sim.lookups.clear();
+      m.start();
+      m.update();
+      m.draw();
+      m.kill();
+      std::vector<int32_t> expected;
+      if (d.refreshes_speed) expected.assign(2, d.tokens[engine - 1]);  // one per update
+      EXPECT_EQ(sim.lookups, expected);
+      EXPECT_TRUE(sim.events.empty());
+      EXPECT_TRUE(sim.named.empty());
+      EXPECT_EQ(sim.count_sounds(host::sound_call::play), 0);
+    }
+  }
+}
+
+}  // namespace

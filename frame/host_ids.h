@@ -22,6 +22,10 @@ inline constexpr uint32_t EVT_BOMB_DOORS_OPEN = 0x1034F;  // open the bomb doors
 inline constexpr uint32_t EVT_BOMB_DOORS_CLOSE = 0x10350;  // close the bomb doors
 inline constexpr uint32_t EVT_BOMBS_ABOARD_TOGGLE = 0x103B2;  // toggle the bombs-aboard variable
 
+// Flight: airspeed indicator and take-off callouts.
+inline constexpr int32_t VAR_AIRSPEED_KNOTS = 61;  // indicated airspeed, knots
+inline constexpr int32_t VAR_ENGINE1_INJECTION_ON = 632;  // engine 1 water injection, 1 on
+
 // Engine instruments: dials of engines 1 to 4 (oil pressure and exhaust
 // temperature step by 10 per engine, speed and fuel flow by 19).
 inline constexpr int32_t VAR_ENGINE1_OIL_PRESSURE = 562;  // engine 1 oil pressure, host units

@@ -1,0 +1,160 @@
+// The airspeed indicator: the needle shows hundreds of knots, a tens drum
+// behind the face's window the knots within the hundred. One design, three
+// modules; the instance row says whether the module makes the take-off
+// callouts (60 and 70 knots, then go or abort after a counted run with
+// engine 1's water injection on).
+#include <string_view>
+
+#include "asi_design.h"
+#include "frame.h"
+#include "templates.h"
+
+namespace {
+
+struct asi_instance {
+  const char* name;
+  bool callouts;
+};
+
+constexpr asi_instance instances[] = {
+    {"tarn_asi", true},
+    {"tarn_asi_TEST9", true},  // the same gauge under a second name
+    {"orvik_asi", false},      // dial only, base skeleton, no sound
+};
+constexpr asi_instance instance = instances[GAUGE_INSTANCE];
+static_assert(std::string_view(instance.name) == GAUGE_NAME, "instance row and module name differ");
+
+}  // namespace
+
+// ---- take-off callouts (callout modules only) ----
+
+static MODULE_VAR airspeed = frame::module_var(VAR_AIRSPEED_KNOTS);
+static MODULE_VAR injection = frame::module_var(VAR_ENGINE1_INJECTION_ON);
+static MODULE_VAR* const records[] = {&airspeed, &injection};  // refresh order
+
+static constinit float callout60_done = 0.0f;
+static constinit float callout70_done = 0.0f;
+static constinit float takeoff_roll_count = 0.0f;
+static constinit int32_t go_nogo_armed = 0;
+
+// Counted updates of the roll after which go or abort is called.
+static constexpr float TAKEOFF_ROLL_UPDATES = 351.0f;
+// Above it the call is go, below it abort; exactly on it the decision waits.
+static constexpr double DECISION_KNOTS = 121.0;
+
+// Runs after the records are refreshed. Each step sees the state the step
+// before left, so one update can request two sounds. A NaN airspeed fails
+// every test: no call, nothing cleared, nothing counted.
+static void takeoff_callouts() {
+  const double v = airspeed.value;
+  const double w = injection.value;
+
+  if (v > 58.0 && v < 60.0 && callout60_done == 0.0) {
+    frame::play_sound("sound\\60kts.wav");
+    callout60_done = 1.0f;
+  }
+  if (v < 58.0 || v > 60.0) callout60_done = 0.0f;  // re-armed on either side
+
+  if (v > 68.0 && v < 70.0 && callout70_done == 0.0) {
+    frame::play_sound("sound\\70kts.wav");
+    callout70_done = 1.0f;
+  }
+  if (v < 68.0) callout70_done = 0.0f;  // re-armed only below the window
+
+  // The count is never reset by leaving the window: stretches add up.
+  if (w == 1.0 && v > 70.0 && v < 130.0) takeoff_roll_count = takeoff_roll_count + 1.0f;
+
+  if (static_cast<double>(takeoff_roll_count) == static_cast<double>(TAKEOFF_ROLL_UPDATES))
+    go_nogo_armed = 1;
+
+  // Decided whatever injection and the window say, in the arming update too.
+  if (go_nogo_armed == 1) {
+    if (v > DECISION_KNOTS) {
+      frame::play_sound("sound\\go.wav");
+      takeoff_roll_count = 0.0f;
+      go_nogo_armed = 0;
+    } else if (v < DECISION_KNOTS) {
+      frame::play_sound("sound\\abort.wav");
+      go_nogo_armed = 0;
+      takeoff_roll_count = 0.0f;
+    }
+  }
+}
+
+static void reset_callouts() {
+  takeoff_roll_count = 0.0f;
+  callout60_done = 0.0f;
+  callout70_done = 0.0f;
+  go_nogo_armed = 0;
+}
+
+static constexpr frame::gauge_logic callout_logic = {
+    .records = records,
+    .record_count = sizeof records / sizeof records[0],
+    .update = takeoff_callouts,
+    .first_draw = reset_callouts,
+};
+
+static void GAUGE_CALL asi_callout_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
+  frame::run_service(header, service, callout_logic);
+}
+
+static void GAUGE_CALL asi_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
+  frame::run_service(header, service, {});
+}
+
+// ---- elements ----
+
+// The moving image's second variable, unchanged.
+static double GAUGE_CALL return_y_value(ELEMENT_HEADER* element) {
+  return reinterpret_cast<ELEMENT_MOVING_IMAGE*>(element)->y_var.value;
+}
+
+static constexpr ELEMENT_CALLBACK asi_needle_callback =
+    frame::needle_clamp<asi::NEEDLE_MIN_KNOTS, asi::NEEDLE_MAX_KNOTS>;
+static constexpr ELEMENT_CALLBACK asi_drum_x_callback = frame::return_own_value;
+static constexpr ELEMENT_CALLBACK asi_drum_y_callback = return_y_value;
+
+static FAILURE_RECORD failures[3];
+
+static constinit auto needle_table = frame::calibration_table(asi::needle_points);
+
+static ELEMENT_NEEDLE needle = {
+    .header = frame::element_header(ELEMENT_TYPE_NEEDLE, asi::NEEDLE_ID, asi::DIAL_CENTRE_X,
+                                    asi::DIAL_CENTRE_Y, &failures[2], nullptr, asi::NEEDLE_PIVOT_X,
+                                    asi::NEEDLE_PIVOT_Y),
+    .needle_var = frame::module_var(VAR_AIRSPEED_KNOTS),
+    .nonlinearity = needle_table.data(),
+    .nonlinearity_count = static_cast<int32_t>(needle_table.size()),
+    .needle_callback = asi_needle_callback,
+};
+static ELEMENT_HEADER* drum_next[] = {&needle.header, nullptr};
+
+// The tens drum; the y range is 0 to 0, so it never moves vertically.
+static ELEMENT_MOVING_IMAGE drum = {
+    .header = frame::element_header(ELEMENT_TYPE_MOVING_IMAGE, asi::DRUM_STRIP_ID, asi::WINDOW_X,
+                                    asi::WINDOW_Y, &failures[1], drum_next),
+    .x_var = frame::module_var(VAR_AIRSPEED_KNOTS),
+    .x_max = asi::DRUM_X_MAX,
+    .y_var = frame::module_var(VAR_NONE),
+    .x_callback = asi_drum_x_callback,
+    .y_callback = asi_drum_y_callback,
+};
+static ELEMENT_HEADER* face_next[] = {&drum.header, nullptr};
+
+static ELEMENT_STATIC_IMAGE face = {
+    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, asi::FACE_ID, 0, 0, &failures[0],
+                                    face_next),
+    .var = frame::module_var(VAR_NONE),
+};
+static ELEMENT_HEADER* root = &face.header;
+
+static MOUSERECT mouse_rects[] = {
+    frame::mouse_parent_begin(),
+    frame::mouse_parent_end(),
+    frame::mouse_end_of_list(),
+};
+
+constinit GAUGEHDR gauge_header = frame::gauge_header_record(
+    GAUGE_NAME, &root, mouse_rects,
+    instance.callouts ? asi_callout_gauge_callback : asi_gauge_callback);

@@ -53,6 +53,10 @@ inline constexpr place EMPENNAGE_OVERHEAT_AT = {141, 48};
 inline constexpr place WING_OVERHEAT_AT = {53, 48};
 inline constexpr place DAMPER_LEVER_AT = {432, 186};
 
+// Where a lever turns inside its 20 x 60 picture: the centre of its base
+// nut, which the background's mounting plate surrounds.
+inline constexpr place LEVER_BASE = {10, 30};
+
 // Click boxes, in list order. The two door boxes leave rows 202 to 219 dead.
 inline constexpr box DOORS_OPEN_BOX = {270, 137, 80, 65};
 inline constexpr box DOORS_CLOSE_BOX = {271, 220, 79, 47};

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "gauge_call.h"
@@ -26,6 +27,8 @@ struct library {
 
 struct state {
   std::vector<library*> libraries;  // a handle is a library*; never freed, so stale handles stay valid to inspect
+  std::unordered_set<library*> known;  // the same records, for handle checks in constant time
+  std::vector<library*> live;          // the loaded ones
   std::string dir = ".";
   bool missing = false;
   std::string missing_entry;
@@ -34,9 +37,11 @@ struct state {
   std::map<std::string, int32_t> held_by;  // module path -> references
 };
 
+// Never destroyed: modules may call in while the program exits, and the
+// records stay reachable for the leak checker.
 state& st() {
-  static state s;
-  return s;
+  static state* s = new state;
+  return *s;
 }
 
 std::string caller_path(const void* return_address) {
@@ -46,15 +51,25 @@ std::string caller_path(const void* return_address) {
 }
 
 library* live_by_name(const char* name) {
-  for (library* lib : st().libraries)
-    if (lib->live && strcasecmp(lib->name.c_str(), name) == 0) return lib;
+  for (library* lib : st().live)
+    if (strcasecmp(lib->name.c_str(), name) == 0) return lib;
   return nullptr;
 }
 
 library* as_library(void* handle) {
-  for (library* lib : st().libraries)
-    if (lib == handle) return lib;
-  return nullptr;
+  state& s = st();
+  library* lib = static_cast<library*>(handle);
+  return s.known.count(lib) != 0 ? lib : nullptr;
+}
+
+void set_dead(library* lib) {
+  lib->live = false;
+  std::vector<library*>& live = st().live;
+  for (size_t i = 0; i < live.size(); ++i)
+    if (live[i] == lib) {
+      live.erase(live.begin() + static_cast<long>(i));
+      break;
+    }
 }
 
 }  // namespace
@@ -79,6 +94,8 @@ __attribute__((noinline)) void* GAUGE_CALL LoadLibraryA(const char* name) {
     }
     lib = new library{name, path, dl, 0, true};
     s.libraries.push_back(lib);
+    s.known.insert(lib);
+    s.live.push_back(lib);
   }
   ++lib->references;
   ++s.held_by[caller];
@@ -115,7 +132,7 @@ __attribute__((noinline)) int GAUGE_CALL FreeLibrary(void* handle) {
     return 0;
   }
   if (--s.held_by[caller] < 0) ++s.counts.over_frees;
-  if (--lib->references == 0) lib->live = false;
+  if (--lib->references == 0) set_dead(lib);
   return 1;
 }
 
@@ -131,6 +148,7 @@ int wsprintfA(char* out, const char* format, ...) {
 void standin_reset() {
   state& s = st();
   for (library* lib : s.libraries) lib->live = false;
+  s.live.clear();
   s.missing = false;
   s.missing_entry.clear();
   s.fail_loads_from = 0;
@@ -147,7 +165,7 @@ void standin_fail_loads_from(int32_t n) {
 
 void standin_force_unload(const char* name) {
   if (library* lib = live_by_name(name)) {
-    lib->live = false;
+    set_dead(lib);
     lib->references = 0;
   }
 }
@@ -167,8 +185,8 @@ standin_counts standin_get_counts() { return st().counts; }
 int32_t standin_is_live(const void* address) {
   Dl_info info{};
   if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return 0;
-  for (library* lib : st().libraries)
-    if (lib->live && lib->path == info.dli_fname) return 1;
+  for (library* lib : st().live)
+    if (lib->path == info.dli_fname) return 1;
   return 0;
 }
 }

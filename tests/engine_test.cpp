@@ -297,6 +297,71 @@ TEST_F(EngineTest, VernierShowsItsOwnValueUntilTheFirstUpdate) {
   }
 }
 
+// A module bitmap's pixel as 0x00RRGGBB, rows top-down (8-bit with its
+// palette, or 24-bit).
+struct dib_view {
+  std::vector<uint8_t> bytes;
+  int32_t width = 0, height = 0;
+  uint16_t bpp = 0;
+  explicit dib_view(std::vector<uint8_t> b) : bytes(std::move(b)) {
+    if (bytes.size() < 40) return;
+    memcpy(&width, &bytes[4], 4);
+    memcpy(&height, &bytes[8], 4);
+    memcpy(&bpp, &bytes[14], 2);
+  }
+  uint32_t at(int x, int y) const {
+    size_t stride = (static_cast<size_t>(width) * bpp + 31) / 32 * 4;
+    size_t row = 40 + (bpp == 8 ? 1024 : 0) + stride * static_cast<size_t>(height - 1 - y);
+    const uint8_t* p;
+    if (bpp == 8)
+      p = &bytes[40 + 4 * bytes[row + x]];
+    else
+      p = &bytes[row + 3 * static_cast<size_t>(x)];
+    return static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+  }
+};
+
+bool bright(uint32_t rgb) {
+  return ((rgb >> 16) & 0xFF) > 120 || ((rgb >> 8) & 0xFF) > 120 || (rgb & 0xFF) > 120;
+}
+
+// At each table value the host turns the needle towards that row's point;
+// the dial must show a mark where the needle's tip then lies.
+TEST_F(EngineTest, AMarkLiesUnderTheNeedleTipAtEveryTableRow) {
+  for (const design& d : designs()) {
+    for (int engine = 1; engine <= 2; ++engine) {  // both speed-dial ids
+      std::string name = module_name(d, engine);
+      SCOPED_TRACE(name);
+      host::module& m = load(name);
+      if (!m.loaded()) continue;
+      dib_view dial(m.bitmap(d.dials[engine - 1]));
+      ASSERT_EQ(dial.bpp, 8);
+      for (const needle_spec& s : d.needles) {
+        SCOPED_TRACE("needle " + std::to_string(s.bitmap));
+        // The tip: the needle's rightmost painted pixel.
+        dib_view needle(m.bitmap(s.bitmap));
+        ASSERT_EQ(needle.bpp, 24);
+        int tip_x = 0;
+        for (int y = 0; y < needle.height; ++y)
+          for (int x = 0; x < needle.width; ++x)
+            if (needle.at(x, y) != 0 && x > tip_x) tip_x = x;
+        double length = tip_x - s.pivot_x;
+        EXPECT_GT(length, 20);
+        for (size_t r = 0; r < s.rows; ++r) {
+          double a = atan2(s.points[r].y - s.y, s.points[r].x - s.x);
+          int hits = 0;
+          for (double back : {1.0, 2.0, 3.0}) {
+            int x = static_cast<int>(floor(s.x + 0.5 + (length - back) * cos(a)));
+            int y = static_cast<int>(floor(s.y + 0.5 + (length - back) * sin(a)));
+            if (bright(dial.at(x, y))) ++hits;
+          }
+          EXPECT_GE(hits, 2) << "row " << r << " value " << s.points[r].value;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(EngineTest, OnlyTheSpeedDialsLookUpAndOnlyTheirOwnEngine) {
   simulator& sim = simulator::get();
   for (const design& d : designs()) {

@@ -5,6 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh --paint
-cmake -S tools/paint -B build/paint-linux32 -G Ninja >/dev/null
-cmake --build build/paint-linux32
-build/paint-linux32/paint_bitmaps "$@"
+# The painter's own build folder (PAINT_BUILD_DIR to use another).
+dir="${PAINT_BUILD_DIR:-build/painter}"
+cmake -S tools/paint -B "$dir" -G Ninja >/dev/null
+cmake --build "$dir"
+"$dir"/paint_bitmaps "$@"

@@ -159,13 +159,17 @@ void canvas::needle(double px, double py, double length, double tail, double wid
   px += 0.5;  // about the pivot pixel's centre
   py += 0.5;
   double half = width / 2;
+  // A blunt tip a pixel wide, so that the tip's last pixel is solid and the
+  // needle reaches its full length on the screen.
+  double tip = std::min(half, 0.6);
   set(body);
   cairo_new_path(cr_);
-  cairo_move_to(cr_, px + length, py);
-  cairo_line_to(cr_, px, py - half);
-  cairo_line_to(cr_, px - tail, py - half * 0.8);
-  cairo_line_to(cr_, px - tail, py + half * 0.8);
+  cairo_move_to(cr_, px + length, py - tip);
+  cairo_line_to(cr_, px + length, py + tip);
   cairo_line_to(cr_, px, py + half);
+  cairo_line_to(cr_, px - tail, py + half * 0.8);
+  cairo_line_to(cr_, px - tail, py - half * 0.8);
+  cairo_line_to(cr_, px, py - half);
   cairo_close_path(cr_);
   cairo_fill(cr_);
   if (hub_radius > 0) {

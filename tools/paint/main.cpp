@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     if (!selected(source, argc, argv)) continue;
     char name[24];
     snprintf(name, sizeof name, "0x%X.bmp", spec.id);
-    fs::path out = source.parent_path() / spec.folder / name;
+    fs::path out = fs::absolute(source).parent_path() / spec.folder / name;
     std::string shown = fs::relative(out).string();
     if (!written.insert(fs::weakly_canonical(out).string()).second) {
       fprintf(stderr, "%s: painted twice (%s)\n", shown.c_str(), spec.source_file);

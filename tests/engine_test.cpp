@@ -24,7 +24,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double TINY = std::numeric_limits<double>::denorm_min();
 
 // What one needle of a design must carry.
-struct needle_spec {
+struct needle_layout {
   uint32_t bitmap;
   int32_t x, y;              // pivot on the gauge
   int32_t pivot_x, pivot_y;  // pivot inside the needle bitmap
@@ -36,7 +36,7 @@ struct design {
   const char* prefix;  // module name without the engine digit
   int32_t tokens[4];   // engines 1 to 4
   uint32_t dials[4];
-  std::vector<needle_spec> needles;
+  std::vector<needle_layout> needles;
   bool refreshes_speed;  // keeps the speed as a stand-alone record
 };
 
@@ -122,7 +122,7 @@ TEST_F(EngineTest, EachModuleCarriesItsDesignsElements) {
       ASSERT_EQ(chain.size(), 1 + d.needles.size());
       EXPECT_EQ(chain[0]->bitmap_id, d.dials[engine - 1]);
       for (size_t k = 0; k < d.needles.size(); ++k) {
-        const needle_spec& s = d.needles[k];
+        const needle_layout& s = d.needles[k];
         SCOPED_TRACE("needle " + std::to_string(k));
         ASSERT_EQ(chain[k + 1]->element_type, ELEMENT_TYPE_NEEDLE);
         auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(chain[k + 1]);
@@ -181,7 +181,7 @@ TEST_F(EngineTest, MarksStandWhereTheFacesShowThem) {
   }
   // Values ascend along every table.
   for (const design& d : designs())
-    for (const needle_spec& s : d.needles)
+    for (const needle_layout& s : d.needles)
       for (size_t r = 1; r < s.rows; ++r) EXPECT_LT(s.points[r - 1].value, s.points[r].value) << d.prefix;
 }
 
@@ -336,7 +336,7 @@ TEST_F(EngineTest, AMarkLiesUnderTheNeedleTipAtEveryTableRow) {
       if (!m.loaded()) continue;
       dib_view dial(m.bitmap(d.dials[engine - 1]));
       ASSERT_EQ(dial.bpp, 8);
-      for (const needle_spec& s : d.needles) {
+      for (const needle_layout& s : d.needles) {
         SCOPED_TRACE("needle " + std::to_string(s.bitmap));
         // The tip: the needle's rightmost painted pixel.
         dib_view needle(m.bitmap(s.bitmap));

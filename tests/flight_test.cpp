@@ -2,12 +2,14 @@
 // take-off callouts, its needle and drum values, and the dial-only module.
 #include <gtest/gtest.h>
 #include <math.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "host.h"
 #include "host_ids.h"
+#include "render.h"
 #ifndef _WIN32
 #include "kernel_standin.h"
 #endif
@@ -49,10 +51,17 @@ class airspeed_module {
     simulator& sim = simulator::get();
     sim.set(VAR_AIRSPEED_KNOTS, knots);
     sim.set(VAR_ENGINE1_INJECTION_ON, injection);
-    size_t before = sim.played_paths().size();
+    size_t before = sim.sounds.size();
     m_.update();
-    sounds played = sim.played_paths();
-    return sounds(played.begin() + static_cast<long>(before), played.end());
+    sounds played;
+    for (size_t i = before; i < sim.sounds.size(); ++i) {
+      const host::sound_call& call = sim.sounds[i];
+      if (call.kind != host::sound_call::play) continue;
+      EXPECT_TRUE(call.text_empty) << call.path;  // every request passes "" and 0
+      EXPECT_EQ(call.number, 0) << call.path;
+      played.push_back(call.path);
+    }
+    return played;
   }
   sounds run(const std::vector<double>& knots, double injection = 0.0) {
     sounds all;
@@ -446,6 +455,66 @@ TEST(DialOnly, NoRecordsAndNoSoundThroughATakeOff) {
   asi.module().kill();
   asi.module().unload();
   sl::force_unload();
+}
+
+// ---- the dial as the host draws it ----
+
+// Renders tarn_asi at each calibration value and finds the needle's tip: the
+// needle pixel farthest from the pivot, outside the drum's window. Each tip
+// must lie on the ray to its table point, just short of it (the points sit
+// on the ticks, the tip reaches their inner end), and the face must show a
+// mark at the point. The renders go to <build>/flight_render_asi.png as one sheet.
+TEST(DialRender, NeedleTipsOnTheirTablePoints) {
+  reset_host();
+  airspeed_module asi("tarn_asi");
+  host::module& m = asi.module();
+  ASSERT_TRUE(m.loaded()) << m.error();
+  m.start();
+  const host::picture face = host::decode_dib(m.bitmap(0x1400));
+  ASSERT_EQ(face.width, 175);
+  auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(m.element(NEEDLE));
+  const int px = needle->header.pos_x, py = needle->header.pos_y;
+  auto in_window = [](int x, int y) { return x >= 71 && x < 106 && y >= 63 && y < 82; };
+  auto brightness = [](uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); };
+
+  constexpr int SCALE = 2;
+  const int count = needle->nonlinearity_count;
+  constexpr int CELL = 175 * SCALE + 4, COLUMNS = 4;
+  host::picture sheet(COLUMNS * CELL, (count + COLUMNS - 1) / COLUMNS * CELL);
+  for (int k = 0; k < count; ++k) {
+    const NONLINEARITY& point = needle->nonlinearity[k];
+    SCOPED_TRACE(point.value);
+    simulator::get().set(VAR_AIRSPEED_KNOTS, point.value);
+    m.update();
+    host::picture shot = host::render(m);
+    ASSERT_EQ(shot.width, 175);
+
+    double tip_x = 0, tip_y = 0, tip_r = -1;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        if (in_window(x, y) || shot.at(x, y) == face.at(x, y)) continue;
+        double r = hypot(x - px, y - py);
+        if (r > tip_r) tip_r = r, tip_x = x, tip_y = y;
+      }
+    ASSERT_GT(tip_r, 0) << "no needle drawn";
+    double point_r = hypot(point.x - px, point.y - py);
+    double ux = (point.x - px) / point_r, uy = (point.y - py) / point_r;
+    double off_ray = fabs((tip_x - px) * uy - (tip_y - py) * ux);
+    double along = (tip_x - px) * ux + (tip_y - py) * uy;
+    EXPECT_LE(off_ray, 1.5) << "tip " << tip_x << "," << tip_y;
+    EXPECT_GE(along, point_r - 7.5) << "tip " << tip_x << "," << tip_y;
+    EXPECT_LE(along, point_r + 1.0) << "tip " << tip_x << "," << tip_y;
+    EXPECT_GT(brightness(face.at(point.x, point.y)), 300u) << "no mark at the table point";
+
+    for (int y = 0; y < 175 * SCALE; ++y)
+      for (int x = 0; x < 175 * SCALE; ++x) {
+        int sx = x / SCALE, sy = y / SCALE;
+        sheet.put(k % COLUMNS * CELL + x, k / COLUMNS * CELL + y,
+                  shot.is_shown(sx, sy) ? shot.at(sx, sy) : 0x34485C);
+      }
+  }
+  EXPECT_TRUE(host::write_png(host::build_path("flight_render_asi.png"), sheet));
+  m.kill();
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ constexpr double FACE_R = 78;
 
 }  // namespace
 
-PAINT_BITMAP(asi_face, "bitmaps", asi::FACE_ID, asi::FACE_SIZE, asi::FACE_SIZE, 8, paint::cover) {
+// The round face covers what is under it; the corners outside it stay see-through.
+PAINT_BITMAP(asi_face, "bitmaps", asi::FACE_ID, asi::FACE_SIZE, asi::FACE_SIZE, 8, paint::keyed) {
+  c.fringe(paint::panel_black);
   c.face(asi::DIAL_CENTRE_X, asi::DIAL_CENTRE_Y, FACE_R);
 
   // Every 10 knots, longer at 50, longest at each hundred and at the ends.

@@ -44,3 +44,10 @@ inline constexpr int32_t VAR_ENGINE1_FUEL_FLOW_PPH = 638;  // engine 1 fuel flow
 inline constexpr int32_t VAR_ENGINE2_FUEL_FLOW_PPH = 657;  // engine 2 fuel flow, pounds per hour
 inline constexpr int32_t VAR_ENGINE3_FUEL_FLOW_PPH = 676;  // engine 3 fuel flow, pounds per hour
 inline constexpr int32_t VAR_ENGINE4_FUEL_FLOW_PPH = 695;  // engine 4 fuel flow, pounds per hour
+
+// Panel window click spots. The window events are one family: window n is
+// 0x10171 + n, for windows 2 to 7.
+inline constexpr uint32_t EVT_TOGGLE_PANEL_WINDOW_2 = 0x10173;  // open or close window 2, the fuel panel
+inline constexpr uint32_t EVT_TOGGLE_PANEL_WINDOW_5 = 0x10176;  // open or close window 5, the electrical panel
+inline constexpr uint32_t EVT_TOGGLE_PANEL_WINDOW_7 = 0x10178;  // open or close panel window 7
+inline constexpr uint32_t EVT_PANEL7_TEST_CLICK = 0x103CB;  // the "TEST CLICK" spot's event

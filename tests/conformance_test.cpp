@@ -543,11 +543,14 @@ TEST_P(Conformance, ElfExportsOnlyTheTwoRecords) {
   std::vector<std::string> names;
   for (const auto& [name, sym] : defined) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"ImportTable", "Linkage"}));
-  for (const auto& [name, sym] : defined) {
+  for (const char* name : {"Linkage", "ImportTable"}) {
     SCOPED_TRACE(name);
+    auto it = defined.find(name);
+    if (it == defined.end()) continue;
+    const elf::symbol& sym = it->second;
     EXPECT_EQ(sym.binding, elf::STB_GLOBAL);
     EXPECT_EQ(sym.type, elf::STT_OBJECT);
-    EXPECT_EQ(sym.size, name == "Linkage" ? sizeof(GAUGESLINKAGE) : sizeof(GAUGESIMPORT));
+    EXPECT_EQ(sym.size, strcmp(name, "Linkage") == 0 ? sizeof(GAUGESLINKAGE) : sizeof(GAUGESIMPORT));
   }
 }
 

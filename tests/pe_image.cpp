@@ -118,8 +118,10 @@ bool image::read(uint32_t rva, void* out, size_t size) const {
 }
 
 bool image::readable(uint32_t rva, size_t size) const {
-  std::vector<uint8_t> scratch(size);
-  return read(rva, scratch.data(), size);
+  const section* s = section_of(rva);
+  if (s == nullptr) return false;
+  uint32_t span = s->virtual_size > s->raw_size ? s->virtual_size : s->raw_size;
+  return size <= span - (rva - s->virtual_address);
 }
 
 uint32_t image::word(uint32_t rva) const {
@@ -258,8 +260,10 @@ void image::walk_resources(uint32_t dir_offset, int level, resource& path, std::
     if (level != 2) continue;  // a leaf above the language level is malformed
     uint32_t data_rva = word(root + target), size = word(root + target + 4);
     resource leaf = path;
-    leaf.data.resize(size);
-    if (!read(data_rva, leaf.data.data(), size)) leaf.data.clear();
+    if (readable(data_rva, size)) {
+      leaf.data.resize(size);
+      read(data_rva, leaf.data.data(), size);
+    }
     out.push_back(std::move(leaf));
   }
 }

@@ -23,9 +23,9 @@ namespace sl = host::sound_library;
 
 namespace {
 
-// A cycle costs about 0.1 ms natively, several times that under the
-// sanitizers and about 6 ms under Wine: the full count runs on linux32,
-// bounded ones elsewhere.
+// A cycle costs about 0.1 ms natively, more under the sanitizers and several
+// milliseconds under Wine: the full count runs on linux32, bounded ones
+// elsewhere, so the suite stays within seconds.
 #if defined(_WIN32)
 constexpr int CYCLES_PER_MODULE = 100;
 #elif defined(__SANITIZE_ADDRESS__)
@@ -279,6 +279,9 @@ class Callbacks : public ::testing::TestWithParam<host::module_entry> {
     m.draw();
   }
 
+  // A needle is taken for a clamp when it saturates at two finite limits
+  // well inside the range of doubles and passes the value between them; the
+  // sweep then holds it to that at every value, the extremes included.
   clamp_shape needle_shape(ELEMENT_HEADER* e) {
     auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(e);
     auto at = [&](double x) {
@@ -286,11 +289,11 @@ class Callbacks : public ::testing::TestWithParam<host::module_entry> {
       return m.evaluate(e);
     };
     clamp_shape c;
-    c.lo = at(-1e300);
-    c.hi = at(1e300);
+    c.lo = at(-1e15);
+    c.hi = at(1e15);
     if (!(c.lo < c.hi) || !isfinite(c.lo) || !isfinite(c.hi)) return c;
     double mid = c.lo / 2 + c.hi / 2;
-    c.is_clamp = at(mid) == mid && at(-INFINITY) == c.lo && at(INFINITY) == c.hi;
+    c.is_clamp = at(-1e16) == c.lo && at(1e16) == c.hi && at(mid) == mid;
     return c;
   }
 

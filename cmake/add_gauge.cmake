@@ -10,11 +10,14 @@
 
 set(GAUGE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Compile options of all code that goes into a module.
+# Compile options of all code that goes into a module. Zero-initialised
+# state goes into .data rather than .bss, so a module whose statics all have
+# an initialiser maps one section fewer at load.
 function(gauge_code_options target)
   target_compile_options(${target} PRIVATE
     -msse2 -mfpmath=sse -fno-exceptions -fno-rtti -fno-threadsafe-statics
-    -fno-asynchronous-unwind-tables -Wall -Wextra -Wno-missing-field-initializers)
+    -fno-asynchronous-unwind-tables -fno-zero-initialized-in-bss
+    -Wall -Wextra -Wno-missing-field-initializers)
   if(WIN32)
     target_compile_definitions(${target} PRIVATE __USE_MINGW_ANSI_STDIO=0)
   else()

@@ -366,6 +366,10 @@ TEST_P(Conformance, PeHeadersExportsAndImports) {
   EXPECT_NE(f.directories[pe::DIR_BASERELOC].rva, 0u);
   EXPECT_FALSE(f.highlow_relocations(&other_relocations).empty());
   EXPECT_EQ(other_relocations, 0);
+
+  // Module state is explicitly initialised data (`= {}`), so the image has no
+  // uninitialised-data section: one section fewer for the loader to map.
+  for (const pe::section& s : f.sections) EXPECT_NE(s.name, ".bss") << "uninitialised data";
 }
 
 // Every pointer word of the records is set in the file itself (static data,

@@ -20,7 +20,7 @@ static void GAUGE_CALL egt_gauge_callback(GAUGEHDR* header, int32_t service, uin
 
 static constexpr ELEMENT_CALLBACK egt_needle_callback = frame::needle_clamp<420.0, 2292.0>;
 
-static FAILURE_RECORD failures[2];
+static FAILURE_RECORD failures[2] = {};
 
 static constinit auto needle_table = frame::calibration_table(egt_dial::needle_points);
 

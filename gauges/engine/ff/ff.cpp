@@ -20,7 +20,7 @@ static void GAUGE_CALL ff_gauge_callback(GAUGEHDR* header, int32_t service, uint
 
 static constexpr ELEMENT_CALLBACK ff_needle_callback = frame::needle_clamp<0.0, 13000.0>;
 
-static FAILURE_RECORD failures[2];
+static FAILURE_RECORD failures[2] = {};
 
 static constinit auto needle_table = frame::calibration_table(ff_dial::needle_points);
 

@@ -42,7 +42,7 @@ double GAUGE_CALL vernier_offset(ELEMENT_HEADER* element) {
 static constexpr ELEMENT_CALLBACK n1_needle_callback = frame::needle_clamp<0.0, 100.0>;
 static constexpr ELEMENT_CALLBACK n1_vernier_callback = vernier_offset<n1_vernier_var>;
 
-static FAILURE_RECORD failures[3];
+static FAILURE_RECORD failures[3] = {};
 
 static constinit auto vernier_table = frame::calibration_table(n1_dial::vernier_points);
 

@@ -22,7 +22,7 @@ static void GAUGE_CALL oilpress_gauge_callback(GAUGEHDR* header, int32_t service
 // the needle stands beyond that mark is the host's placement.
 static constexpr ELEMENT_CALLBACK oilpress_needle_callback = frame::needle_clamp<0.0, 135710.0>;
 
-static FAILURE_RECORD failures[2];
+static FAILURE_RECORD failures[2] = {};
 
 static constinit auto needle_table = frame::calibration_table(oilpress_dial::needle_points);
 

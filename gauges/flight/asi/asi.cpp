@@ -115,7 +115,7 @@ static constexpr ELEMENT_CALLBACK asi_needle_callback =
 static constexpr ELEMENT_CALLBACK asi_drum_x_callback = frame::return_own_value;
 static constexpr ELEMENT_CALLBACK asi_drum_y_callback = return_y_value;
 
-static FAILURE_RECORD failures[3];
+static FAILURE_RECORD failures[3] = {};
 
 static constinit auto needle_table = frame::calibration_table(asi::needle_points);
 

@@ -38,7 +38,7 @@ static void GAUGE_CALL hotspot_gauge_callback(GAUGEHDR* header, int32_t service,
 
 static constexpr MOUSE_CALLBACK panel_hotspot_click = frame::key_event_click<spot.event>;
 
-static FAILURE_RECORD failures[1];
+static FAILURE_RECORD failures[1] = {};
 
 // All black, so the gauge draws nothing.
 static ELEMENT_STATIC_IMAGE background = {

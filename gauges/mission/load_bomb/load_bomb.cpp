@@ -5,7 +5,7 @@ static void GAUGE_CALL load_bomb_gauge_callback(GAUGEHDR* header, int32_t servic
   frame::run_service(header, service, {});
 }
 
-static FAILURE_RECORD failures[1];
+static FAILURE_RECORD failures[1] = {};
 
 static ELEMENT_STATIC_IMAGE background = {
     .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, 0x100, 0, 0, &failures[0]),

@@ -127,7 +127,7 @@ static constexpr MOUSE_CALLBACK damper_toggle_click =
 
 // ---- element chain, declared last-first ----
 
-static FAILURE_RECORD failures[9];
+static FAILURE_RECORD failures[9] = {};
 
 static constexpr ELEMENT_ICON icon(uint32_t bitmap_id, place at, FAILURE_RECORD* failure,
                                    ELEMENT_HEADER** next, int32_t token, int32_t images,

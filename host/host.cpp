@@ -447,6 +447,22 @@ std::vector<module_entry> built_modules() {
   return modules;
 }
 
+std::string test_module_path(const std::string& name) {
+#ifdef _WIN32
+  return build_path("test_modules/" + name + ".gau");
+#else
+  return build_path("test_modules/" + name + ".so");
+#endif
+}
+
+void reset(sound_library::variant v) {
+  simulator::get().reset();
+#ifndef _WIN32
+  standin_reset();
+#endif
+  sound_library::use(v);
+}
+
 std::string module_path(const std::string& gauge_name) {
   for (const module_entry& m : built_modules())
     if (m.name == gauge_name) return m.file;

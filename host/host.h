@@ -171,6 +171,11 @@ class module {
 // What the host draws for an icon whose callback returned `value`.
 int icon_image(double value, int32_t image_count);
 
+// A clean start for one test: forgets every variable, log and loader fault
+// (and, on linux32, the loader stand-in's counts) and makes the sound library
+// variant `v` the one found.
+void reset(sound_library::variant v = sound_library::full);
+
 // The shipped modules as the build listed them.
 struct module_entry {
   std::string name;         // gauge name
@@ -181,6 +186,8 @@ struct module_entry {
 std::vector<module_entry> built_modules();
 // Path of a shipped module by gauge name (the first, for orvik_tacan).
 std::string module_path(const std::string& gauge_name);
+// Path of a test-only module (tests/fixture) by its name.
+std::string test_module_path(const std::string& name);
 // Path of a file the build made, relative to the build folder.
 std::string build_path(const std::string& relative);
 

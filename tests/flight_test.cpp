@@ -10,9 +10,6 @@
 #include "host.h"
 #include "host_ids.h"
 #include "render.h"
-#ifndef _WIN32
-#include "kernel_standin.h"
-#endif
 
 using host::simulator;
 namespace sl = host::sound_library;
@@ -29,14 +26,6 @@ const double NaN = nan("");
 
 // Chain positions of the airspeed dial.
 constexpr size_t DRUM = 1, NEEDLE = 2;
-
-void reset_host() {
-  simulator::get().reset();
-#ifndef _WIN32
-  standin_reset();
-#endif
-  sl::use(sl::full);
-}
 
 // A shown airspeed module and the pre-updates that drive it.
 class airspeed_module {
@@ -90,7 +79,7 @@ class airspeed_module {
 class Callouts : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    reset_host();
+    host::reset();
     ASSERT_TRUE(asi.load(GetParam())) << asi.module().error();
     asi.module().start();
   }
@@ -216,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Airspeed, Callouts, ::testing::Values("tarn_asi", "tarn
 
 class CalloutLife : public ::testing::Test {
  protected:
-  void SetUp() override { reset_host(); }
+  void SetUp() override { host::reset(); }
   void TearDown() override {
     sl::force_unload();
     sl::use(sl::full);
@@ -320,7 +309,7 @@ TEST_F(CalloutLife, StateChangesWithoutThePlayEntry) {
 class Dial : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    reset_host();
+    host::reset();
     ASSERT_TRUE(asi.load(GetParam())) << asi.module().error();
     asi.module().start();
   }
@@ -440,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Airspeed, Dial, ::testing::Values("tarn_asi", "tarn_asi
 // ---- the dial-only module ----
 
 TEST(DialOnly, NoRecordsAndNoSoundThroughATakeOff) {
-  reset_host();
+  host::reset();
   simulator& sim = simulator::get();
   airspeed_module asi("orvik_asi");
   ASSERT_TRUE(asi.module().loaded()) << asi.module().error();
@@ -465,7 +454,7 @@ TEST(DialOnly, NoRecordsAndNoSoundThroughATakeOff) {
 // on the ticks, the tip reaches their inner end), and the face must show a
 // mark at the point. The renders go to <build>/flight_render_asi.png as one sheet.
 TEST(DialRender, NeedleTipsOnTheirTablePoints) {
-  reset_host();
+  host::reset();
   airspeed_module asi("tarn_asi");
   host::module& m = asi.module();
   ASSERT_TRUE(m.loaded()) << m.error();

@@ -15,23 +15,11 @@ using namespace fixture;
 
 namespace {
 
-std::string fixture_path(const char* name) {
-#ifdef _WIN32
-  return host::build_path(std::string("test_modules/") + name + ".gau");
-#else
-  return host::build_path(std::string("test_modules/") + name + ".so");
-#endif
-}
-
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    simulator::get().reset();
-#ifndef _WIN32
-    standin_reset();
-#endif
-    sl::use(sl::full);
-    ASSERT_TRUE(m.load(fixture_path("frame_fixture"))) << m.error();
+    host::reset();
+    ASSERT_TRUE(m.load(host::test_module_path("frame_fixture"))) << m.error();
   }
   void TearDown() override {
     m.unload();
@@ -277,7 +265,7 @@ TEST_F(FrameTest, ReferencesBalancedInEveryServiceOrder) {
 
 TEST_F(FrameTest, TwoModulesShareTheLibraryWithoutUnloadingEachOther) {
   simulator& sim = simulator::get();
-  ASSERT_TRUE(other.load(fixture_path("frame_fixture_b"))) << other.error();
+  ASSERT_TRUE(other.load(host::test_module_path("frame_fixture_b"))) << other.error();
   m.initialize();
   other.initialize();
   other.update();
@@ -318,7 +306,7 @@ TEST_F(FrameTest, FailedLoadIsRetriedAtInitializeOrWhenTheLibraryAppears) {
   EXPECT_FALSE(sl::loaded());
 
   // Another module brings the library in: the next pre-update takes it.
-  ASSERT_TRUE(other.load(fixture_path("frame_fixture_b"))) << other.error();
+  ASSERT_TRUE(other.load(host::test_module_path("frame_fixture_b"))) << other.error();
   other.initialize();
   op(OP_PLAY);
   EXPECT_EQ(sim.played_paths().size(), 1u);
@@ -370,15 +358,15 @@ TEST_F(FrameTest, AbsentLibraryIsNotSearchedForOnDiskAtEveryUpdate) {
 }
 
 TEST_F(FrameTest, EachModuleFreesOnlyWhatItTook) {
-  ASSERT_TRUE(other.load(fixture_path("frame_fixture_b"))) << other.error();
+  ASSERT_TRUE(other.load(host::test_module_path("frame_fixture_b"))) << other.error();
   m.update();
   other.initialize();
   other.initialize();
   m.kill();
   m.kill();
   other.update();
-  EXPECT_EQ(standin_references_held_by(fixture_path("frame_fixture_b").c_str()), 1);
-  EXPECT_EQ(standin_references_held_by(fixture_path("frame_fixture").c_str()), 0);
+  EXPECT_EQ(standin_references_held_by(host::test_module_path("frame_fixture_b").c_str()), 1);
+  EXPECT_EQ(standin_references_held_by(host::test_module_path("frame_fixture").c_str()), 0);
   other.kill();
   EXPECT_EQ(standin_get_counts().over_frees, 0);
   EXPECT_EQ(standin_get_counts().stale_uses, 0);

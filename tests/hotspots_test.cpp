@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "host.h"
-#ifndef _WIN32
-#include "kernel_standin.h"
-#endif
 
 using host::simulator;
 namespace sl = host::sound_library;
@@ -40,11 +37,7 @@ void PrintTo(const spot& s, std::ostream* os) { *os << s.gauge; }
 class Hotspot : public ::testing::TestWithParam<spot> {
  protected:
   void SetUp() override {
-    simulator::get().reset();
-#ifndef _WIN32
-    standin_reset();
-#endif
-    sl::use(sl::full);
+    host::reset();
     ASSERT_TRUE(m.load(host::module_path(GetParam().gauge))) << m.error();
   }
   void TearDown() override {

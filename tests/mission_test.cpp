@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "host.h"
-#ifndef _WIN32
-#include "kernel_standin.h"
-#endif
 
 using host::simulator;
 namespace sl = host::sound_library;
@@ -89,11 +86,7 @@ const std::vector<std::string> RELEASE = {hex(BOMBS_TOGGLE), "sound sound\\bomb_
 class SubPanel2Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    simulator::get().reset();
-#ifndef _WIN32
-    standin_reset();
-#endif
-    sl::use(sl::full);
+    host::reset();
     ASSERT_TRUE(m.load(host::module_path("tarn_subpanel_2"))) << m.error();
     output_log::install(m);
   }
@@ -259,11 +252,7 @@ TEST_F(SubPanel2Test, SoundSkippedWhenTheLibraryCannotPlay) {
   for (sl::variant v : {sl::absent, sl::without_play}) {
     SCOPED_TRACE(v);
     m.unload();
-    simulator::get().reset();
-#ifndef _WIN32
-    standin_reset();
-#endif
-    sl::use(v);
+    host::reset(v);
     ASSERT_TRUE(m.load(host::module_path("tarn_subpanel_2"))) << m.error();
     output_log::install(m);
     m.start();

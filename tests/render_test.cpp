@@ -12,19 +12,11 @@ namespace {
 
 using namespace render_fixture;
 
-std::string fixture_path() {
-#ifdef _WIN32
-  return host::build_path("test_modules/render_fixture.gau");
-#else
-  return host::build_path("test_modules/render_fixture.so");
-#endif
-}
-
 class Render : public ::testing::Test {
  protected:
   void SetUp() override {
     host::simulator::get().reset();
-    ASSERT_TRUE(m.load(fixture_path())) << m.error();
+    ASSERT_TRUE(m.load(host::test_module_path("render_fixture"))) << m.error();
     m.start();
     face = host::decode_dib(m.bitmap(0x100));
     ASSERT_EQ(face.width, SIZE);

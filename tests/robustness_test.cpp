@@ -78,12 +78,8 @@ class process_reference {
 };
 
 void reset_host() {
-  simulator::get().reset();
-#ifndef _WIN32
-  standin_reset();
-#endif
+  host::reset();
   sl::force_unload();
-  sl::use(sl::full);
 }
 
 // ---- load / service / unload cycles ----

@@ -11,9 +11,6 @@
 
 #include "fixture/templates_fixture.h"
 #include "host.h"
-#ifndef _WIN32
-#include "kernel_standin.h"
-#endif
 
 using host::simulator;
 namespace sl = host::sound_library;
@@ -24,14 +21,6 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr int32_t TICK = 1;
-
-std::string fixture_path() {
-#ifdef _WIN32
-  return host::build_path("test_modules/templates_fixture.gau");
-#else
-  return host::build_path("test_modules/templates_fixture.so");
-#endif
-}
 
 uint64_t bits_of(double v) {
   uint64_t b;
@@ -56,12 +45,8 @@ std::string show(double v) {
 class TemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    simulator::get().reset();
-#ifndef _WIN32
-    standin_reset();
-#endif
-    sl::use(sl::full);
-    ASSERT_TRUE(m.load(fixture_path())) << m.error();
+    host::reset();
+    ASSERT_TRUE(m.load(host::test_module_path("templates_fixture"))) << m.error();
     m.start();
     simulator::get().events.clear();
   }

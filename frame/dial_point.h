@@ -12,3 +12,11 @@ struct dial_point {
   int32_t y;
   double value;
 };
+
+// A needle's bitmap and where it turns: the pivot on the gauge and inside
+// the needle bitmap.
+struct needle_place {
+  uint32_t bitmap_id;
+  int32_t x, y;
+  int32_t pivot_x, pivot_y;
+};

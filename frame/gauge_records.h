@@ -237,8 +237,9 @@ inline constexpr int32_t MOUSE_CURSOR_NONE = -1;
 inline constexpr int32_t MOUSE_CURSOR_HAND = 1;
 inline constexpr int32_t NAMED_VAR_TYPE_FLAG = 19;
 
-// The host gives every string element a text buffer of this many bytes.
-inline constexpr uint32_t TEXT_BUFFER_CAPACITY = 64;
+// The least text buffer a host is taken to give a string element, in bytes
+// with the terminating NUL; no string callback writes more.
+inline constexpr uint32_t TEXT_BUFFER_CAPACITY = 32;
 
 #define GAUGE_WORD_AT(type, member, word) \
   static_assert(offsetof(type, member) == 4 * ((word) - 1), #type "." #member)

@@ -16,6 +16,7 @@ inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
 // The needle's pivot on the gauge and inside its bitmap.
 inline constexpr int32_t NEEDLE_X = 150, NEEDLE_Y = 150;
 inline constexpr int32_t NEEDLE_PIVOT_X = 15, NEEDLE_PIVOT_Y = 15;
+inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
 
 // Dial marks, in table order: '0' to '6', the red limit mark in place of
 // '7', then '8' to '10'.

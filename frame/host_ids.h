@@ -8,7 +8,14 @@
 inline constexpr int32_t VAR_NONE = 0;  // no variable
 inline constexpr int32_t VAR_TICK_COUNT = 1;  // the host's tick counter
 
-// Key events.
+// Shared by several subsystems.
+inline constexpr int32_t VAR_BATTERY_MASTER_ON = 364;  // battery master switch, 0 off, 1 on
+inline constexpr int32_t VAR_RADIO_MASTER_ON = 773;  // radio master switch, 0 off, 1 on
+// The fuel shut-off valves, switched by the fuel panel and the fire handles.
+inline constexpr uint32_t EVT_ENGINE1_FUEL_SHUTOFF_TOGGLE = 0x103BE;  // toggle engine 1's valve
+inline constexpr uint32_t EVT_ENGINE2_FUEL_SHUTOFF_TOGGLE = 0x103BF;  // toggle engine 2's valve
+inline constexpr uint32_t EVT_ENGINE3_FUEL_SHUTOFF_TOGGLE = 0x103C0;  // toggle engine 3's valve
+inline constexpr uint32_t EVT_ENGINE4_FUEL_SHUTOFF_TOGGLE = 0x103C1;  // toggle engine 4's valve
 
 // Mission: sub-panel 2 (bomb doors, timed bomb release, annunciators).
 inline constexpr int32_t VAR_DIRECTIONAL_DAMPER_ON = 114;  // yaw damper, 0 off, 1 on
@@ -51,3 +58,12 @@ inline constexpr uint32_t EVT_TOGGLE_PANEL_WINDOW_2 = 0x10173;  // open or close
 inline constexpr uint32_t EVT_TOGGLE_PANEL_WINDOW_5 = 0x10176;  // open or close window 5, the electrical panel
 inline constexpr uint32_t EVT_TOGGLE_PANEL_WINDOW_7 = 0x10178;  // open or close panel window 7
 inline constexpr uint32_t EVT_PANEL7_TEST_CLICK = 0x103CB;  // the "TEST CLICK" spot's event
+
+// Each subsystem's own constants.
+#include "host_ids_flight.h"
+#include "host_ids_engine_specials.h"
+#include "host_ids_fuel.h"
+#include "host_ids_mission.h"
+#include "host_ids_gear.h"
+#include "host_ids_electrical.h"
+#include "host_ids_radio_nav.h"

@@ -1,52 +1,22 @@
 // orvik_ff_1 to orvik_ff_4: fuel flow of one engine, a dial and one needle
 // held within the scale.
 #include "ff_dial.h"
-#include "frame.h"
+#include "../one_needle_dial.h"
 #include "templates.h"
 
-// Module n reads engine n.
 static constexpr int32_t ff_tokens[] = {
     VAR_ENGINE1_FUEL_FLOW_PPH,
     VAR_ENGINE2_FUEL_FLOW_PPH,
     VAR_ENGINE3_FUEL_FLOW_PPH,
     VAR_ENGINE4_FUEL_FLOW_PPH,
 };
-static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
-static constexpr int32_t ff_token = ff_tokens[GAUGE_INSTANCE - 1];
 
-static void GAUGE_CALL ff_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
-  frame::run_service(header, service, {});
-}
-
+static constexpr GAUGE_CALLBACK ff_gauge_callback = frame::base_gauge_callback;
 static constexpr ELEMENT_CALLBACK ff_needle_callback = frame::needle_clamp<0.0, 13000.0>;
 
-static FAILURE_RECORD failures[2] = {};
+using ff_records =
+    engine::one_needle_dial<ff_dial::DIAL_BITMAP, ff_dial::needle,
+                            ff_dial::needle_points, engine::engine_token(ff_tokens),
+                            ff_needle_callback>;
 
-static constinit auto needle_table = frame::calibration_table(ff_dial::needle_points);
-
-static ELEMENT_NEEDLE needle = {
-    .header = frame::element_header(ELEMENT_TYPE_NEEDLE, ff_dial::NEEDLE_BITMAP, ff_dial::NEEDLE_X,
-                                    ff_dial::NEEDLE_Y, &failures[1], nullptr,
-                                    ff_dial::NEEDLE_PIVOT_X, ff_dial::NEEDLE_PIVOT_Y),
-    .needle_var = frame::module_var(ff_token),
-    .nonlinearity = needle_table.data(),
-    .nonlinearity_count = static_cast<int32_t>(needle_table.size()),
-    .needle_callback = ff_needle_callback,
-};
-static ELEMENT_HEADER* background_next[] = {&needle.header, nullptr};
-
-static ELEMENT_STATIC_IMAGE background = {
-    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, ff_dial::DIAL_BITMAP, 0, 0,
-                                    &failures[0], background_next),
-    .var = frame::module_var(VAR_NONE),
-};
-static ELEMENT_HEADER* root = &background.header;
-
-static MOUSERECT mouse_rects[] = {
-    frame::mouse_parent_begin(),
-    frame::mouse_parent_end(),
-    frame::mouse_end_of_list(),
-};
-
-constinit GAUGEHDR gauge_header =
-    frame::gauge_header_record(GAUGE_NAME, &root, mouse_rects, ff_gauge_callback);
+constinit GAUGEHDR gauge_header = ff_records::header_record(ff_gauge_callback);

@@ -15,6 +15,7 @@ inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
 // The needle's pivot on the gauge and inside its bitmap.
 inline constexpr int32_t NEEDLE_X = 149, NEEDLE_Y = 150;
 inline constexpr int32_t NEEDLE_PIVOT_X = 14, NEEDLE_PIVOT_Y = 11;
+inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
 
 // Large figures '0' to '3', then small '4' to '12' in steps of 2.
 inline constexpr dial_point needle_points[] = {

@@ -1,7 +1,7 @@
 // orvik_n1_1 to orvik_n1_4: engine speed of one engine in percent, a dial
 // with a main needle and, over it, the needle of a vernier sub-dial.
-#include "frame.h"
 #include "n1_dial.h"
+#include "shapes.h"
 #include "templates.h"
 
 // Module n reads engine n; engine 1's module carries its dial under its own
@@ -24,10 +24,7 @@ static MODULE_VAR n1_vernier_var = frame::module_var(engine.token);
 static MODULE_VAR* const n1_records[] = {&n1_vernier_var};
 
 static constexpr frame::gauge_logic n1_logic = {.records = n1_records, .record_count = 1};
-
-static void GAUGE_CALL n1_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
-  frame::run_service(header, service, n1_logic);
-}
+static constexpr GAUGE_CALLBACK n1_gauge_callback = frame::gauge_callback<n1_logic>;
 
 // The record plus 6 while it reads above 0, else the element's own value.
 // One positive test, so that 0, -0, negatives and NaN all take the own
@@ -42,46 +39,18 @@ double GAUGE_CALL vernier_offset(ELEMENT_HEADER* element) {
 static constexpr ELEMENT_CALLBACK n1_needle_callback = frame::needle_clamp<0.0, 100.0>;
 static constexpr ELEMENT_CALLBACK n1_vernier_callback = vernier_offset<n1_vernier_var>;
 
-static FAILURE_RECORD failures[3] = {};
-
 static constinit auto vernier_table = frame::calibration_table(n1_dial::vernier_points);
-
-static ELEMENT_NEEDLE vernier = {
-    .header = frame::element_header(ELEMENT_TYPE_NEEDLE, n1_dial::VERNIER_BITMAP,
-                                    n1_dial::VERNIER_X, n1_dial::VERNIER_Y, &failures[2], nullptr,
-                                    n1_dial::VERNIER_PIVOT_X, n1_dial::VERNIER_PIVOT_Y),
-    .needle_var = frame::module_var(engine.token),
-    .nonlinearity = vernier_table.data(),
-    .nonlinearity_count = static_cast<int32_t>(vernier_table.size()),
-    .needle_callback = n1_vernier_callback,
-};
-static ELEMENT_HEADER* needle_next[] = {&vernier.header, nullptr};
+static constinit frame::needle_link vernier =
+    frame::needle(vernier, n1_dial::vernier, engine.token, vernier_table, n1_vernier_callback);
 
 static constinit auto needle_table = frame::calibration_table(n1_dial::needle_points);
+static constinit frame::needle_link needle =
+    frame::needle(needle, n1_dial::needle, engine.token, needle_table, n1_needle_callback, vernier);
 
-static ELEMENT_NEEDLE needle = {
-    .header = frame::element_header(ELEMENT_TYPE_NEEDLE, n1_dial::NEEDLE_BITMAP, n1_dial::NEEDLE_X,
-                                    n1_dial::NEEDLE_Y, &failures[1], needle_next,
-                                    n1_dial::NEEDLE_PIVOT_X, n1_dial::NEEDLE_PIVOT_Y),
-    .needle_var = frame::module_var(engine.token),
-    .nonlinearity = needle_table.data(),
-    .nonlinearity_count = static_cast<int32_t>(needle_table.size()),
-    .needle_callback = n1_needle_callback,
-};
-static ELEMENT_HEADER* background_next[] = {&needle.header, nullptr};
+static constinit frame::static_image_link background =
+    frame::background(background, engine.dial_bitmap, needle);
 
-static ELEMENT_STATIC_IMAGE background = {
-    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, engine.dial_bitmap, 0, 0,
-                                    &failures[0], background_next),
-    .var = frame::module_var(VAR_NONE),
-};
-static ELEMENT_HEADER* root = &background.header;
-
-static MOUSERECT mouse_rects[] = {
-    frame::mouse_parent_begin(),
-    frame::mouse_parent_end(),
-    frame::mouse_end_of_list(),
-};
+static constinit auto mouse_rects = frame::display_only();
 
 constinit GAUGEHDR gauge_header =
-    frame::gauge_header_record(GAUGE_NAME, &root, mouse_rects, n1_gauge_callback);
+    frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, n1_gauge_callback);

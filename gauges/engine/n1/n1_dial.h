@@ -20,10 +20,13 @@ inline constexpr int32_t VERNIER_W = 40, VERNIER_H = 7;  // 24 bpp
 // Main needle: pivot on the gauge and inside its bitmap.
 inline constexpr int32_t NEEDLE_X = 149, NEEDLE_Y = 150;
 inline constexpr int32_t NEEDLE_PIVOT_X = 32, NEEDLE_PIVOT_Y = 14;
+inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
 
 // Vernier needle: pivot at the sub-dial's centre and inside its bitmap.
 inline constexpr int32_t VERNIER_X = 113, VERNIER_Y = 86;
 inline constexpr int32_t VERNIER_PIVOT_X = 5, VERNIER_PIVOT_Y = 5;
+inline constexpr needle_place vernier = {VERNIER_BITMAP, VERNIER_X, VERNIER_Y, VERNIER_PIVOT_X,
+                                         VERNIER_PIVOT_Y};
 
 // Main scale: the white mark at the top (0), '10' to '90', the red mark
 // at 100.

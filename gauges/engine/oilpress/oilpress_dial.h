@@ -16,6 +16,7 @@ inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
 // The needle's pivot on the gauge and inside its bitmap.
 inline constexpr int32_t NEEDLE_X = 150, NEEDLE_Y = 150;
 inline constexpr int32_t NEEDLE_PIVOT_X = 22, NEEDLE_PIVOT_Y = 15;
+inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
 
 // Marks every 5 psi from 0 to 25 ('0', '10' and '20' carry figures, 5, 15
 // and 25 long ticks), then the figures '30', '40' and '50'.

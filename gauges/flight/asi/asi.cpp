@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "asi_design.h"
-#include "frame.h"
+#include "shapes.h"
 #include "templates.h"
 
 namespace {
@@ -95,13 +95,8 @@ static constexpr frame::gauge_logic callout_logic = {
     .first_draw = reset_callouts,
 };
 
-static void GAUGE_CALL asi_callout_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
-  frame::run_service(header, service, callout_logic);
-}
-
-static void GAUGE_CALL asi_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
-  frame::run_service(header, service, {});
-}
+static constexpr GAUGE_CALLBACK asi_callout_gauge_callback = frame::gauge_callback<callout_logic>;
+static constexpr GAUGE_CALLBACK asi_gauge_callback = frame::base_gauge_callback;
 
 // ---- elements ----
 
@@ -115,46 +110,19 @@ static constexpr ELEMENT_CALLBACK asi_needle_callback =
 static constexpr ELEMENT_CALLBACK asi_drum_x_callback = frame::return_own_value;
 static constexpr ELEMENT_CALLBACK asi_drum_y_callback = return_y_value;
 
-static FAILURE_RECORD failures[3] = {};
-
 static constinit auto needle_table = frame::calibration_table(asi::needle_points);
-
-static ELEMENT_NEEDLE needle = {
-    .header = frame::element_header(ELEMENT_TYPE_NEEDLE, asi::NEEDLE_ID, asi::DIAL_CENTRE_X,
-                                    asi::DIAL_CENTRE_Y, &failures[2], nullptr, asi::NEEDLE_PIVOT_X,
-                                    asi::NEEDLE_PIVOT_Y),
-    .needle_var = frame::module_var(VAR_AIRSPEED_KNOTS),
-    .nonlinearity = needle_table.data(),
-    .nonlinearity_count = static_cast<int32_t>(needle_table.size()),
-    .needle_callback = asi_needle_callback,
-};
-static ELEMENT_HEADER* drum_next[] = {&needle.header, nullptr};
+static constinit frame::needle_link needle =
+    frame::needle(needle, asi::needle, VAR_AIRSPEED_KNOTS, needle_table, asi_needle_callback);
 
 // The tens drum; the y range is 0 to 0, so it never moves vertically.
-static ELEMENT_MOVING_IMAGE drum = {
-    .header = frame::element_header(ELEMENT_TYPE_MOVING_IMAGE, asi::DRUM_STRIP_ID, asi::WINDOW_X,
-                                    asi::WINDOW_Y, &failures[1], drum_next),
-    .x_var = frame::module_var(VAR_AIRSPEED_KNOTS),
-    .x_max = asi::DRUM_X_MAX,
-    .y_var = frame::module_var(VAR_NONE),
-    .x_callback = asi_drum_x_callback,
-    .y_callback = asi_drum_y_callback,
-};
-static ELEMENT_HEADER* face_next[] = {&drum.header, nullptr};
+static constinit frame::moving_image_link drum = frame::moving_image(
+    drum, asi::DRUM_STRIP_ID, asi::WINDOW_X, asi::WINDOW_Y, VAR_AIRSPEED_KNOTS, asi::DRUM_X_MAX,
+    VAR_NONE, asi_drum_x_callback, asi_drum_y_callback, needle);
 
-static ELEMENT_STATIC_IMAGE face = {
-    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, asi::FACE_ID, 0, 0, &failures[0],
-                                    face_next),
-    .var = frame::module_var(VAR_NONE),
-};
-static ELEMENT_HEADER* root = &face.header;
+static constinit frame::static_image_link face = frame::background(face, asi::FACE_ID, drum);
 
-static MOUSERECT mouse_rects[] = {
-    frame::mouse_parent_begin(),
-    frame::mouse_parent_end(),
-    frame::mouse_end_of_list(),
-};
+static constinit auto mouse_rects = frame::display_only();
 
 constinit GAUGEHDR gauge_header = frame::gauge_header_record(
-    GAUGE_NAME, &root, mouse_rects,
+    GAUGE_NAME, face, mouse_rects,
     instance.callouts ? asi_callout_gauge_callback : asi_gauge_callback);

@@ -44,6 +44,8 @@ inline constexpr int32_t NEEDLE_PIVOT_X = 14;
 inline constexpr int32_t NEEDLE_PIVOT_Y = 6;
 inline constexpr int32_t DIAL_CENTRE_X = 90;
 inline constexpr int32_t DIAL_CENTRE_Y = 96;
+inline constexpr needle_place needle = {NEEDLE_ID, DIAL_CENTRE_X, DIAL_CENTRE_Y, NEEDLE_PIVOT_X,
+                                        NEEDLE_PIVOT_Y};
 inline constexpr double NEEDLE_MIN_KNOTS = 70.0;
 inline constexpr double NEEDLE_MAX_KNOTS = 630.0;
 

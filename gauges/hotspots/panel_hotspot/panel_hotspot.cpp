@@ -1,10 +1,9 @@
 // The panel window click spots: invisible gauges whose one click box sends
 // one key event, mostly to open or close a panel sub-window. Five modules
 // are built from this source; each selects its row of `spots`.
-#include <array>
 #include <string_view>
 
-#include "frame.h"
+#include "shapes.h"
 #include "templates.h"
 
 namespace {
@@ -32,36 +31,23 @@ static_assert(std::string_view(spot.gauge) == GAUGE_NAME, "the build selects the
 
 }  // namespace
 
-static void GAUGE_CALL hotspot_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
-  frame::run_service(header, service, {});
-}
+static constexpr GAUGE_CALLBACK hotspot_gauge_callback = frame::base_gauge_callback;
 
 static constexpr MOUSE_CALLBACK panel_hotspot_click = frame::key_event_click<spot.event>;
 
-static FAILURE_RECORD failures[1] = {};
-
 // All black, so the gauge draws nothing.
-static ELEMENT_STATIC_IMAGE background = {
-    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, 0x100, 0, 0, &failures[0]),
-    .var = frame::module_var(VAR_NONE),
-};
+static constinit frame::static_image_link background = frame::background(background, 0x100);
 
-static ELEMENT_HEADER* root = &background.header;
+static constexpr MOUSERECT spot_click =
+    frame::click({spot.x, spot.y, spot.w, spot.h}, panel_hotspot_click);
 
-constexpr bool has_tooltip = spot.tooltip != nullptr;
-
-constexpr std::array<MOUSERECT, has_tooltip ? 5 : 4> click_list() {
-  std::array<MOUSERECT, has_tooltip ? 5 : 4> list{};
-  size_t i = 0;
-  list[i++] = frame::mouse_parent_begin();
-  if constexpr (has_tooltip) list[i++] = frame::mouse_tooltip(spot.tooltip);
-  list[i++] = frame::mouse_child(spot.x, spot.y, spot.w, spot.h, MOUSE_FLAGS_CLICK, panel_hotspot_click);
-  list[i++] = frame::mouse_parent_end();
-  list[i++] = frame::mouse_end_of_list();
-  return list;
+static constexpr auto click_list() {
+  if constexpr (spot.tooltip != nullptr)
+    return frame::click_list_with_tooltip(spot.tooltip, spot_click);
+  else
+    return frame::click_list(spot_click);
 }
-
-static constinit std::array<MOUSERECT, has_tooltip ? 5 : 4> mouse_rects = click_list();
+static constinit auto mouse_rects = click_list();
 
 constinit GAUGEHDR gauge_header =
-    frame::gauge_header_record(GAUGE_NAME, &root, mouse_rects.data(), hotspot_gauge_callback);
+    frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, hotspot_gauge_callback);

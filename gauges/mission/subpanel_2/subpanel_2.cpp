@@ -1,6 +1,7 @@
 // tarn_subpanel_2: bomb doors, the READINESS guard with the timed bomb
 // release, the directional damper lever and four annunciator lamps.
 #include "subpanel_2_layout.h"
+#include "shapes.h"
 #include "templates.h"
 
 using namespace subpanel_2;
@@ -44,9 +45,7 @@ static constexpr frame::gauge_logic logic = {
     .first_draw = subpanel2_first_draw,
 };
 
-static void GAUGE_CALL subpanel2_gauge_callback(GAUGEHDR* header, int32_t service, uint32_t) {
-  frame::run_service(header, service, logic);
-}
+static constexpr GAUGE_CALLBACK subpanel2_gauge_callback = frame::gauge_callback<logic>;
 
 // ---- icon rules: a later rule that holds wins; none gives the own value ----
 
@@ -127,75 +126,43 @@ static constexpr MOUSE_CALLBACK damper_toggle_click =
 
 // ---- element chain, declared last-first ----
 
-static FAILURE_RECORD failures[9] = {};
-
-static constexpr ELEMENT_ICON icon(uint32_t bitmap_id, place at, FAILURE_RECORD* failure,
-                                   ELEMENT_HEADER** next, int32_t token, int32_t images,
-                                   ELEMENT_CALLBACK callback) {
-  return ELEMENT_ICON{
-      .header = frame::element_header(ELEMENT_TYPE_ICON, bitmap_id, at.x, at.y, failure, next),
-      .icon_var = frame::module_var(token),
-      .icon_mode = ICON_MODE_DEFAULT,
-      .image_count = images,
-      .icon_callback = callback,
-  };
+static constexpr frame::icon_link icon(frame::icon_link& self, uint32_t bitmap_id, place at,
+                                       int32_t token, int32_t images, ELEMENT_CALLBACK callback,
+                                       frame::then next = {}) {
+  return frame::icon(self, bitmap_id, at.x, at.y, token, images, callback, next);
 }
 
-static ELEMENT_ICON damper_lever = icon(DAMPER_LEVER_ID, DAMPER_LEVER_AT, &failures[8], nullptr,
-                                        VAR_DIRECTIONAL_DAMPER_ON, 2, damper_switch_callback);
-static ELEMENT_HEADER* wing_next[] = {&damper_lever.header, nullptr};
-
-static ELEMENT_ICON wing_lamp = icon(WING_OVERHEAT_ID, WING_OVERHEAT_AT, &failures[7], wing_next,
-                                     VAR_NONE, 2, wing_overheat_callback);
-static ELEMENT_HEADER* empennage_next[] = {&wing_lamp.header, nullptr};
-
-static ELEMENT_ICON empennage_lamp =
-    icon(EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, &failures[6], empennage_next, VAR_NONE, 2,
-         empennage_overheat_callback);
-static ELEMENT_HEADER* compass_next[] = {&empennage_lamp.header, nullptr};
-
-static ELEMENT_ICON compass_lamp = icon(COMPASS_INOP_ID, COMPASS_INOP_AT, &failures[5],
-                                        compass_next, VAR_BUS_VOLTAGE, 2, compass_inop_callback);
-static ELEMENT_HEADER* bombs_away_next[] = {&compass_lamp.header, nullptr};
-
-static ELEMENT_ICON bombs_away_lamp = icon(BOMBS_AWAY_ID, BOMBS_AWAY_AT, &failures[4],
-                                           bombs_away_next, VAR_NONE, 3, bombs_away_callback);
-static ELEMENT_HEADER* guard_next[] = {&bombs_away_lamp.header, nullptr};
-
+static constinit frame::icon_link damper_lever = icon(
+    damper_lever, DAMPER_LEVER_ID, DAMPER_LEVER_AT, VAR_DIRECTIONAL_DAMPER_ON, 2, damper_switch_callback);
+static constinit frame::icon_link wing_lamp = icon(wing_lamp, WING_OVERHEAT_ID, WING_OVERHEAT_AT,
+                                                   VAR_NONE, 2, wing_overheat_callback, damper_lever);
+static constinit frame::icon_link empennage_lamp =
+    icon(empennage_lamp, EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, VAR_NONE, 2,
+         empennage_overheat_callback, wing_lamp);
+static constinit frame::icon_link compass_lamp =
+    icon(compass_lamp, COMPASS_INOP_ID, COMPASS_INOP_AT, VAR_BUS_VOLTAGE, 2, compass_inop_callback,
+         empennage_lamp);
+static constinit frame::icon_link bombs_away_lamp = icon(
+    bombs_away_lamp, BOMBS_AWAY_ID, BOMBS_AWAY_AT, VAR_NONE, 3, bombs_away_callback, compass_lamp);
 // The guard's own variable is never read; the release keys off the tick record.
-static ELEMENT_ICON guard = icon(GUARD_ID, GUARD_AT, &failures[3], guard_next, VAR_BOMBS_ABOARD, 2,
-                                 readiness_release_callback);
-static ELEMENT_HEADER* door_lever_next[] = {&guard.header, nullptr};
-
-static ELEMENT_ICON door_lever = icon(DOOR_LEVER_ID, DOOR_LEVER_AT, &failures[2], door_lever_next,
-                                      VAR_BOMB_DOORS_POSITION, 2, bomb_doors_switch_callback);
-static ELEMENT_HEADER* door_indicator_next[] = {&door_lever.header, nullptr};
-
-static ELEMENT_ICON door_indicator =
-    icon(DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, &failures[1], door_indicator_next,
-         VAR_BOMB_DOORS_POSITION, 3, bomb_doors_indicator_callback);
-static ELEMENT_HEADER* background_next[] = {&door_indicator.header, nullptr};
-
-static ELEMENT_STATIC_IMAGE background = {
-    .header = frame::element_header(ELEMENT_TYPE_STATIC_IMAGE, BACKGROUND_ID, 0, 0, &failures[0],
-                                    background_next),
-    .var = frame::module_var(VAR_NONE),
-};
-static ELEMENT_HEADER* root = &background.header;
+static constinit frame::icon_link guard = icon(guard, GUARD_ID, GUARD_AT, VAR_BOMBS_ABOARD, 2,
+                                               readiness_release_callback, bombs_away_lamp);
+static constinit frame::icon_link door_lever =
+    icon(door_lever, DOOR_LEVER_ID, DOOR_LEVER_AT, VAR_BOMB_DOORS_POSITION, 2,
+         bomb_doors_switch_callback, guard);
+static constinit frame::icon_link door_indicator =
+    icon(door_indicator, DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, VAR_BOMB_DOORS_POSITION, 3,
+         bomb_doors_indicator_callback, door_lever);
+static constinit frame::static_image_link background =
+    frame::background(background, BACKGROUND_ID, door_indicator);
 
 static constexpr MOUSERECT child(box b, MOUSE_CALLBACK callback) {
-  return frame::mouse_child(b.x, b.y, b.w, b.h, MOUSE_FLAGS_CLICK, callback);
+  return frame::click({b.x, b.y, b.w, b.h}, callback);
 }
 
-static MOUSERECT mouse_rects[] = {
-    frame::mouse_parent_begin(),
-    child(DOORS_OPEN_BOX, bomb_doors_open_click),
-    child(DOORS_CLOSE_BOX, bomb_doors_close_click),
-    child(READINESS_BOX, readiness_toggle_click),
-    child(DAMPER_BOX, damper_toggle_click),
-    frame::mouse_parent_end(),
-    frame::mouse_end_of_list(),
-};
+static constinit auto mouse_rects = frame::click_list(
+    child(DOORS_OPEN_BOX, bomb_doors_open_click), child(DOORS_CLOSE_BOX, bomb_doors_close_click),
+    child(READINESS_BOX, readiness_toggle_click), child(DAMPER_BOX, damper_toggle_click));
 
 constinit GAUGEHDR gauge_header =
-    frame::gauge_header_record(GAUGE_NAME, &root, mouse_rects, subpanel2_gauge_callback);
+    frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, subpanel2_gauge_callback);

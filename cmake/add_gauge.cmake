@@ -93,6 +93,11 @@ function(add_gauge name)
   if(G_TEST_ONLY)
     return()
   endif()
+  # What a user copies into the simulator's gauge folder: the win32 modules,
+  # laid out as in the output folder.
+  if(WIN32)
+    install(TARGETS ${G_TARGET} LIBRARY DESTINATION gauges/${G_OUTPUT_SUBDIR})
+  endif()
   set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES "${name}|${G_TARGET}|${bitmap_dir}|${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 

@@ -1,8 +1,10 @@
 // Mission equipment: sub-panel 2's bomb doors, timed bomb release, damper
 // lever and annunciators, driven through the stand-in host.
 #include <gtest/gtest.h>
+#include <float.h>
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <limits>
 #include <string>
@@ -465,6 +467,417 @@ TEST_F(SubPanel2Test, RulesReadTheUpdatedRecords) {
                {COMPASS_INOP, 0},   {EMPENNAGE_OVERHEAT, 0}, {WING_OVERHEAT, 0},
                {DAMPER_LEVER, 1}};
   for (const auto& c : cases) EXPECT_EQ(m.evaluate(c.element), c.returned) << c.element;
+}
+
+}  // namespace
+
+// ---- sub-panel 1, the bomb preload and the smoke gauge ----
+
+namespace {
+
+constexpr int32_t ANTISKID_INPUT = 320, ENGINE2_SPEED = 643;
+constexpr uint32_t SELECTOR_LOWER = 0x1007E, SELECTOR_UPPER = 0x1007F, SMOKE_ON = 0x10201,
+                   SMOKE_OFF = 0x10202;
+
+std::vector<std::string> sent_events() {
+  std::vector<std::string> out;
+  for (const host::key_event& e : simulator::get().events)
+    out.push_back(e.value == 0 ? hex(e.id) : hex(e.id) + " value " + std::to_string(e.value));
+  simulator::get().events.clear();
+  return out;
+}
+
+void expect_same(double returned, double expected) {
+  if (isnan(expected)) EXPECT_TRUE(isnan(returned)) << returned;
+  else EXPECT_EQ(returned, expected);
+}
+
+// A module loaded fresh for each test and killed and unloaded after it.
+class LoadedModule : public ::testing::Test {
+ protected:
+  void load(const char* gauge) {
+    m.unload();
+    host::reset();
+    ASSERT_TRUE(m.load(host::module_path(gauge))) << m.error();
+  }
+  void TearDown() override {
+    if (m.loaded()) m.kill();
+    m.unload();
+    sl::force_unload();
+    sl::use(sl::full);
+  }
+  host::module m;
+};
+
+// ---- sub-panel 1 ----
+
+enum : size_t { SELECTOR_LEVER = 1, SELECTOR_LIGHT, AC_POWER_OFF, ANTISKID_INOP };
+
+class SubPanel1Test : public LoadedModule {
+ protected:
+  void SetUp() override {
+    load("tarn_subpanel1");
+    m.start();
+    simulator::get().events.clear();
+  }
+  // What every element returns, root excluded.
+  std::vector<double> pictures() {
+    std::vector<double> r;
+    for (size_t e = SELECTOR_LEVER; e <= ANTISKID_INOP; ++e) r.push_back(m.evaluate(e));
+    return r;
+  }
+};
+
+struct lamp_case {
+  size_t element;
+  double input;     // the voltage, or the anti-skid input
+  double returned;  // NaN: NaN
+  int shown;        // the image the stand-in host draws
+};
+
+const double JUST_ABOVE_22 = nextafter(22.0, 100.0), JUST_BELOW_22 = nextafter(22.0, 0.0);
+const double JUST_BELOW_10 = nextafter(10.0, 0.0);
+
+// Image 0 is the lit lamp, image 1 dark; a value on a threshold or NaN
+// returns the own value, the input itself.
+const lamp_case lamp_cases[] = {
+    {SELECTOR_LIGHT, 28.0, 0, 0},
+    {SELECTOR_LIGHT, JUST_ABOVE_22, 0, 0},
+    {SELECTOR_LIGHT, 22.0, 22.0, 1},
+    {SELECTOR_LIGHT, JUST_BELOW_22, JUST_BELOW_22, 1},
+    {SELECTOR_LIGHT, 15.0, 15.0, 1},
+    {SELECTOR_LIGHT, 10.0, 10.0, 1},
+    {SELECTOR_LIGHT, JUST_BELOW_10, 1, 1},
+    {SELECTOR_LIGHT, 9.9, 1, 1},
+    {SELECTOR_LIGHT, 0.0, 1, 1},
+    {SELECTOR_LIGHT, -0.0, 1, 1},
+    {SELECTOR_LIGHT, NaN, NaN, 0},
+    {AC_POWER_OFF, 28.0, 1, 1},
+    {AC_POWER_OFF, JUST_ABOVE_22, 1, 1},
+    {AC_POWER_OFF, 22.0, 22.0, 1},
+    {AC_POWER_OFF, JUST_BELOW_22, 0, 0},
+    {AC_POWER_OFF, 15.0, 0, 0},
+    {AC_POWER_OFF, 0.0, 0, 0},
+    {AC_POWER_OFF, NaN, NaN, 0},
+    {ANTISKID_INOP, 40000.0, 0, 0},
+    {ANTISKID_INOP, 30000.5, 0, 0},
+    {ANTISKID_INOP, 30000.0, 30000.0, 1},
+    {ANTISKID_INOP, 29999.5, 1, 1},
+    {ANTISKID_INOP, 0.0, 1, 1},
+    {ANTISKID_INOP, -1e9, 1, 1},
+    {ANTISKID_INOP, NaN, NaN, 0},
+};
+
+TEST_F(SubPanel1Test, LampsAtAndBesideTheirThresholds) {
+  simulator& sim = simulator::get();
+  int n = 0;
+  for (const lamp_case& c : lamp_cases) {
+    SCOPED_TRACE("case " + std::to_string(n++));
+    sim.set(VOLTAGE, c.element == ANTISKID_INOP ? 28.0 : c.input);
+    sim.set(ANTISKID_INPUT, c.element == ANTISKID_INOP ? c.input : 0.0);
+    m.update();
+    double r = m.evaluate(c.element);
+    expect_same(r, c.returned);
+    EXPECT_EQ(host::icon_image(r, 2), c.shown);
+  }
+  EXPECT_EQ(sent_events(), NOTHING);
+}
+
+// The rules test the records of the latest pre-update; a fall-back returns
+// the own value, which the host refreshes when it draws.
+TEST_F(SubPanel1Test, RulesReadTheRecordsFallBacksTheOwnValue) {
+  simulator& sim = simulator::get();
+  sim.set(VOLTAGE, 28.0);
+  sim.set(ANTISKID_INPUT, 40000.0);
+  m.update();
+  sim.set(VOLTAGE, 0.0);
+  sim.set(ANTISKID_INPUT, 0.0);
+  EXPECT_EQ(m.evaluate(SELECTOR_LIGHT), 0.0);
+  EXPECT_EQ(m.evaluate(AC_POWER_OFF), 1.0);
+  EXPECT_EQ(m.evaluate(ANTISKID_INOP), 0.0);
+
+  sim.set(VOLTAGE, 22.0);
+  sim.set(ANTISKID_INPUT, 30000.0);
+  m.update();
+  sim.set(VOLTAGE, 5.0);
+  sim.set(ANTISKID_INPUT, 7.0);
+  EXPECT_EQ(m.evaluate(SELECTOR_LIGHT), 5.0);
+  EXPECT_EQ(m.evaluate(AC_POWER_OFF), 5.0);
+  EXPECT_EQ(m.evaluate(ANTISKID_INOP), 7.0);
+}
+
+TEST_F(SubPanel1Test, LeverShowsWhateverNoneHolds) {
+  simulator& sim = simulator::get();
+  for (double none : {0.0, 1.0, 0.5, NaN}) {
+    sim.set_none_value(none);
+    m.update();
+    expect_same(m.evaluate(SELECTOR_LEVER), none);
+  }
+}
+
+TEST_F(SubPanel1Test, SelectorZonesSendOneEventEachAndChangeNoPicture) {
+  struct {
+    int32_t x, y;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {342, 8, {hex(SELECTOR_UPPER)}},  {422, 71, {hex(SELECTOR_UPPER)}},
+      {378, 40, {hex(SELECTOR_UPPER)}}, {341, 40, {}},
+      {423, 40, {}},                    {378, 7, {}},
+      {378, 72, {}},                    {378, 75, {}},  // between the zones
+      {340, 76, {hex(SELECTOR_LOWER)}}, {421, 121, {hex(SELECTOR_LOWER)}},
+      {378, 100, {hex(SELECTOR_LOWER)}}, {339, 100, {}},
+      {422, 100, {}},                   {378, 122, {}},
+      {165, 107, {}},                   {279, 171, {}},  // the lamps take no click
+  };
+  simulator::get().set(VOLTAGE, 28.0);
+  m.update();
+  const std::vector<double> before = pictures();
+  for (const auto& c : cases) {
+    int32_t result = -1;
+    int called = m.click(c.x, c.y, MOUSE_FLAGS_CLICK_REPEAT, &result);
+    EXPECT_EQ(sent_events(), c.sent) << c.x << "," << c.y;
+    EXPECT_EQ(called, c.sent.empty() ? 0 : 1);
+    if (called) EXPECT_EQ(result, 0);
+    m.update();
+    EXPECT_EQ(pictures(), before);
+  }
+}
+
+TEST_F(SubPanel1Test, SelectorZonesUseTheSteppingFlags) {
+  std::vector<uint32_t> flags;
+  for (MOUSERECT* r : m.mouse_list())
+    if (r->rect_type == MOUSE_RECT_CHILD) flags.push_back(r->event_flags);
+  EXPECT_EQ(flags, (std::vector<uint32_t>{MOUSE_FLAGS_CLICK_REPEAT, MOUSE_FLAGS_CLICK_REPEAT}));
+}
+
+// Voltage then anti-skid input at every update; nothing else, and the first
+// draw resets nothing and sends nothing.
+TEST_F(SubPanel1Test, RecordsRefreshInOrderAndNothingElseHappens) {
+  simulator& sim = simulator::get();
+  sim.lookups.clear();
+  m.update();
+  m.draw();
+  m.update();
+  EXPECT_EQ(sim.lookups, (std::vector<int32_t>{VOLTAGE, ANTISKID_INPUT, VOLTAGE, ANTISKID_INPUT}));
+  EXPECT_EQ(sent_events(), NOTHING);
+}
+
+// ---- bomb_preload ----
+
+class BombPreloadTest : public LoadedModule {
+ protected:
+  void SetUp() override { load("bomb_preload"); }
+};
+
+TEST_F(BombPreloadTest, FirstDrawSendsTheToggleOnlyOnExactlyZero) {
+  struct {
+    double aboard;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {0.0, {hex(BOMBS_TOGGLE)}}, {-0.0, {hex(BOMBS_TOGGLE)}}, {1.0, {}},
+      {0.5, {}},                  {NaN, {}},                   {DBL_TRUE_MIN, {}},
+  };
+  simulator& sim = simulator::get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aboard);
+    load("bomb_preload");
+    sim.set(BOMBS_ABOARD, c.aboard);
+    m.install();
+    m.initialize();
+    m.update();
+    EXPECT_EQ(sent_events(), NOTHING);  // the update only refreshes
+    m.draw();
+    EXPECT_EQ(sent_events(), c.sent);
+    // Never again, whatever the variable does, re-initialised or not.
+    sim.set(BOMBS_ABOARD, 0.0);
+    m.update();
+    m.draw();
+    m.kill();
+    m.initialize();
+    m.update();
+    m.draw();
+    m.draw();
+    EXPECT_EQ(sent_events(), NOTHING);
+    m.kill();
+    m.unload();
+  }
+}
+
+// The test is on the record as the latest pre-update left it.
+TEST_F(BombPreloadTest, FirstDrawDecidesOnTheLatestUpdate) {
+  simulator& sim = simulator::get();
+  for (double at_update : {0.0, 1.0}) {
+    load("bomb_preload");
+    m.initialize();
+    sim.set(BOMBS_ABOARD, at_update);
+    m.update();
+    sim.set(BOMBS_ABOARD, 1.0 - at_update);
+    m.draw();
+    EXPECT_EQ(sent_events(), at_update == 0.0 ? std::vector<std::string>{hex(BOMBS_TOGGLE)}
+                                              : NOTHING)
+        << at_update;
+    m.kill();
+    m.unload();
+  }
+}
+
+// A first draw ahead of every update reads the variable itself instead of
+// the record's load-time 0.0: bombs already aboard stay aboard.
+TEST_F(BombPreloadTest, FirstDrawBeforeAnyUpdateReadsTheVariable) {
+  simulator& sim = simulator::get();
+  for (double aboard : {1.0, 0.0}) {
+    load("bomb_preload");
+    sim.set(BOMBS_ABOARD, aboard);
+    m.initialize();
+    m.draw();
+    EXPECT_EQ(sim.lookups, std::vector<int32_t>{BOMBS_ABOARD});
+    EXPECT_EQ(sent_events(), aboard == 0.0 ? std::vector<std::string>{hex(BOMBS_TOGGLE)}
+                                           : NOTHING)
+        << aboard;
+    m.update();
+    m.draw();
+    EXPECT_EQ(sent_events(), NOTHING);
+    m.kill();
+    m.unload();
+  }
+}
+
+TEST_F(BombPreloadTest, RefreshesItsRecordAtEveryUpdateOnly) {
+  simulator& sim = simulator::get();
+  m.start();
+  sim.lookups.clear();
+  m.update();
+  m.draw();
+  m.update();
+  EXPECT_EQ(sim.lookups, (std::vector<int32_t>{BOMBS_ABOARD, BOMBS_ABOARD}));
+}
+
+// ---- smoke ----
+
+class SmokeTest : public LoadedModule {
+ protected:
+  void SetUp() override {
+    load("smoke");
+    m.install();
+    m.initialize();
+  }
+};
+
+TEST_F(SmokeTest, EventAtEveryUpdateWhileTheSpeedHolds) {
+  struct {
+    double speed;
+    uint32_t event;  // 0: none
+  } cases[] = {
+      {95.0, SMOKE_ON},
+      {nextafter(90.0, 100.0), SMOKE_ON},
+      {INFINITY, SMOKE_ON},
+      {90.0, 0},
+      {NaN, 0},
+      {nextafter(90.0, 0.0), SMOKE_OFF},
+      {85.0, SMOKE_OFF},
+      {-0.0, SMOKE_OFF},
+  };
+  simulator& sim = simulator::get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    sim.set(ENGINE2_SPEED, c.speed);
+    for (int update = 0; update < 3; ++update) {
+      m.update();
+      EXPECT_EQ(sent_events(), c.event == 0 ? NOTHING : std::vector<std::string>{hex(c.event)});
+    }
+    m.draw();
+    EXPECT_EQ(sent_events(), NOTHING);  // only updates send
+  }
+}
+
+TEST_F(SmokeTest, SwitchesAtTheFirstUpdateThatSeesTheNewSpeed) {
+  simulator& sim = simulator::get();
+  sim.set(ENGINE2_SPEED, 89.0);
+  m.update();
+  sim.set(ENGINE2_SPEED, 91.0);
+  EXPECT_EQ(sent_events(), std::vector<std::string>{hex(SMOKE_OFF)});
+  m.draw();
+  EXPECT_EQ(sent_events(), NOTHING);
+  m.update();
+  EXPECT_EQ(sent_events(), std::vector<std::string>{hex(SMOKE_ON)});
+  sim.set(ENGINE2_SPEED, 90.0);
+  m.update();
+  EXPECT_EQ(sent_events(), NOTHING);
+  EXPECT_EQ(sim.lookups, (std::vector<int32_t>{ENGINE2_SPEED, ENGINE2_SPEED, ENGINE2_SPEED}));
+}
+
+// ---- the three modules' bitmaps ----
+
+struct bitmap_case {
+  const char* gauge;
+  uint32_t id;
+  int32_t width, height;
+  uint16_t bits_per_pixel;
+  bool all_black;  // else at least one pixel shows
+};
+
+const bitmap_case bitmap_cases[] = {
+    {"tarn_subpanel1", 0x100, 435, 273, 8, false},
+    {"tarn_subpanel1", 0x1100, 20, 60, 8, false},
+    {"tarn_subpanel1", 0x1101, 20, 60, 8, false},
+    {"tarn_subpanel1", 0x1200, 16, 16, 24, false},
+    {"tarn_subpanel1", 0x1201, 16, 16, 24, true},
+    {"tarn_subpanel1", 0x1300, 18, 18, 24, false},
+    {"tarn_subpanel1", 0x1301, 17, 17, 24, true},
+    {"tarn_subpanel1", 0x1400, 16, 16, 24, false},
+    {"tarn_subpanel1", 0x1401, 17, 17, 24, true},
+    {"bomb_preload", 0x100, 15, 15, 24, true},
+    {"smoke", 0x100, 15, 15, 24, true},
+};
+
+TEST(MissionBitmaps, SizesDepthsAndBlackness) {
+  host::reset();
+  std::string gauge;
+  host::module m;
+  std::vector<uint32_t> ids;
+  auto check_ids = [&] {
+    if (!gauge.empty()) EXPECT_EQ(m.bitmap_ids(), ids) << gauge;
+  };
+  for (const bitmap_case& c : bitmap_cases) {
+    if (gauge != c.gauge) {
+      check_ids();
+      m.unload();
+      gauge = c.gauge;
+      ids.clear();
+      ASSERT_TRUE(m.load(host::module_path(gauge))) << m.error();
+    }
+    ids.push_back(c.id);
+    SCOPED_TRACE(gauge + " " + hex(c.id));
+    std::vector<uint8_t> dib = m.bitmap(c.id);
+    ASSERT_GE(dib.size(), 40u);
+    int32_t width, height;
+    uint16_t bpp;
+    uint32_t header_size, compression;
+    memcpy(&header_size, &dib[0], 4);
+    memcpy(&width, &dib[4], 4);
+    memcpy(&height, &dib[8], 4);
+    memcpy(&bpp, &dib[14], 2);
+    memcpy(&compression, &dib[16], 4);
+    EXPECT_EQ(header_size, 40u);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    EXPECT_EQ(bpp, c.bits_per_pixel);
+    EXPECT_EQ(compression, 0u);
+    size_t palette = bpp == 8 ? 256 * 4 : 0;
+    size_t stride = (static_cast<size_t>(width) * bpp / 8 + 3) & ~size_t{3};
+    ASSERT_EQ(dib.size(), 40 + palette + stride * height);
+    size_t shown = 0;
+    for (int32_t y = 0; y < height; ++y) {
+      const uint8_t* row = &dib[40 + palette + stride * y];
+      for (int32_t x = 0; x < width; ++x) {
+        const uint8_t* colour = bpp == 8 ? &dib[40 + 4 * row[x]] : &row[3 * x];
+        if ((colour[0] | colour[1] | colour[2]) != 0) ++shown;
+      }
+    }
+    if (c.all_black) EXPECT_EQ(shown, 0u);
+    else EXPECT_GT(shown, static_cast<size_t>(width) * height / 8);
+  }
+  check_ids();
 }
 
 }  // namespace

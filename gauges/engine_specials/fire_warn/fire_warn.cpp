@@ -38,18 +38,21 @@ static double GAUGE_CALL fire_test_overlay_callback(ELEMENT_HEADER*) {
 
 static constexpr MOUSE_CALLBACK fire_test_toggle_click = frame::toggle_flag_click<fire_test_flag>;
 
-// A handle box's click: its engine's valve toggle.
+// A handle box's click: the valve toggle of its simulator engine.
 static constexpr uint32_t fuel_shutoff_events[4] = {
     EVT_ENGINE1_FUEL_SHUTOFF_TOGGLE,
     EVT_ENGINE2_FUEL_SHUTOFF_TOGGLE,
     EVT_ENGINE3_FUEL_SHUTOFF_TOGGLE,
     EVT_ENGINE4_FUEL_SHUTOFF_TOGGLE,
 };
+template <int32_t ENGINE>
+inline constexpr MOUSE_CALLBACK fire_handle_click =
+    frame::key_event_click<fuel_shutoff_events[ENGINE - 1]>;
+
 template <size_t N>
-static constexpr MOUSERECT handle_click() {
+static constexpr MOUSERECT handle_child() {
   constexpr handle_box b = handle_boxes[N];
-  return frame::click({b.x, b.y, b.w, b.h},
-                      frame::key_event_click<fuel_shutoff_events[b.engine - 1]>);
+  return frame::click({b.x, b.y, b.w, b.h}, fire_handle_click<b.engine>);
 }
 
 // ---- element chain, declared last-first ----
@@ -61,7 +64,7 @@ static constinit frame::static_image_link background =
 
 static constinit auto mouse_rects = frame::click_list(
     frame::click_repeat({TEST_BOX_X, TEST_BOX_Y, TEST_BOX_W, TEST_BOX_H}, fire_test_toggle_click),
-    handle_click<0>(), handle_click<1>(), handle_click<2>(), handle_click<3>());
+    handle_child<0>(), handle_child<1>(), handle_child<2>(), handle_child<3>());
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, fire_warn_gauge_callback);

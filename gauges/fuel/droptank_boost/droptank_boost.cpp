@@ -1,0 +1,51 @@
+// tarn_droptank_boost, tarn_Rdrop_boost: a drop-tank boost pump switch with
+// two lamps. Both show the one boost variable (lever up, lamps green only
+// while it reads exactly 1); each sends its own pump's toggle event.
+#include <iterator>
+#include <string_view>
+
+#include "shapes.h"
+#include "templates.h"
+
+namespace {
+
+struct boost_row {
+  const char* gauge;
+  int32_t icon_token;  // carried by the icon, never read
+  uint32_t event;      // the pump toggled by a click
+};
+
+constexpr boost_row switches[] = {
+    {"tarn_droptank_boost", VAR_UNREAD_367, EVT_DROPTANK_BOOST_TOGGLE},
+    {"tarn_Rdrop_boost", VAR_DROPTANK_BOOST_ON, EVT_RIGHT_DROPTANK_BOOST_TOGGLE},
+};
+
+static_assert(GAUGE_INSTANCE < std::size(switches));
+constexpr boost_row row = switches[GAUGE_INSTANCE];
+static_assert(std::string_view(row.gauge) == GAUGE_NAME, "the build selects the row of its module");
+
+constexpr uint32_t LEVER_DOWN_BITMAP = 0x100;  // lever down, lamps red
+constexpr uint32_t LEVER_BITMAP = 0x1100;      // all black, then lever up with green lamps
+constexpr frame::box LEVER_BOX = {27, 0, 59, 89};
+
+}  // namespace
+
+// The pump state as of the latest pre-update.
+static constinit MODULE_VAR boost_state_var = frame::module_var(VAR_DROPTANK_BOOST_ON);
+static MODULE_VAR* const records[] = {&boost_state_var};
+static constexpr frame::gauge_logic boost_logic = {.records = records, .record_count = 1};
+static constexpr GAUGE_CALLBACK droptank_boost_gauge_callback = frame::gauge_callback<boost_logic>;
+
+static constexpr frame::conjunction boost_on = frame::all_of(frame::equals(&boost_state_var, 1.0));
+static constexpr ELEMENT_CALLBACK droptank_boost_lamp_callback = frame::boolean_lamp<boost_on>;
+static constexpr MOUSE_CALLBACK droptank_boost_click = frame::key_event_click<row.event>;
+
+static constinit frame::icon_link lever =
+    frame::icon(lever, LEVER_BITMAP, 0, 0, row.icon_token, 2, droptank_boost_lamp_callback);
+static constinit frame::static_image_link background =
+    frame::background(background, LEVER_DOWN_BITMAP, lever);
+
+static constinit auto mouse_rects = frame::click_list(frame::click(LEVER_BOX, droptank_boost_click));
+
+constinit GAUGEHDR gauge_header =
+    frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, droptank_boost_gauge_callback);

@@ -8,7 +8,8 @@ static constexpr MOUSE_CALLBACK ap_deploy_click = frame::key_event_click<EVT_TOG
 
 static constinit frame::static_image_link handle = frame::background(handle, 0x100);
 
-// The box leaves the picture's left column and its bottom rows out.
+// The box as the panel has it: inside the 106 x 130 picture, one column in
+// from its left edge.
 static constinit auto mouse_rects =
     frame::click_list_with_tooltip("Deploy Autopilot", frame::click({1, 0, 102, 127}, ap_deploy_click));
 

@@ -70,8 +70,8 @@ void head_face(paint::canvas& c, const char* title, const char* unit, window_fil
   cairo_close_path(cr);
   set(cr, panel);
   cairo_fill(cr);
-  for (double x : {13.0, s - 13.0})
-    for (double y : {13.0, s - 13.0}) c.screw(x, y, 4);
+  for (double x : {22.0, s - 22.0})
+    for (double y : {22.0, s - 22.0}) c.screw(x, y, 4);
 
   c.label(s / 2, 20, title, paint::font{22, true});
 

@@ -62,7 +62,7 @@ PAINT_BITMAP(tacan_dial_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 24, paint::key
     mark(c, d, v, 15, 3);
     char figure[8];
     snprintf(figure, sizeof figure, "%d", static_cast<int>(v));
-    c.numeral(d, v, scale_radius(v) - 28, figure, 17);
+    c.numeral(d, v, scale_radius(v) - 27, figure, 14);
   }
 
   c.label(PIVOT_X + 0.5, 236, "TACAN", paint::font{16, true});

@@ -103,7 +103,7 @@ void expect_child(const MOUSERECT* r, box b) {
 }
 
 // Clicks at the corners and the middle of the box each send `event` once,
-// with value 0; the points just outside send nothing.
+// with value 0.
 void expect_zone(host::module& m, box b, uint32_t event) {
   SCOPED_TRACE(testing::Message() << "zone " << b.x << "," << b.y << " event 0x" << std::hex << event);
   auto& events = simulator::get().events;

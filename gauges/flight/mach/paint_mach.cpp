@@ -24,7 +24,7 @@ PAINT_BITMAP(mach_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
   for (int i = 0; i < n; ++i) extended[i] = needle_points[i];
   const paint::dial table(needle_points, needle.x, needle.y);
   const double a0 = table.angle(needle_points[n - 2].value), a1 = table.angle(needle_points[n - 1].value);
-  const double a = a1 + (a1 - a0) * (UNITS_PER_MACH - needle_points[n - 1].value) /
+  const double a = a1 + needle_angle::short_turn(a0, a1) * (UNITS_PER_MACH - needle_points[n - 1].value) /
                             (needle_points[n - 1].value - needle_points[n - 2].value);
   extended[n] = {static_cast<int32_t>(lround(needle.x + 134 * cos(a))),
                  static_cast<int32_t>(lround(needle.y + 134 * sin(a))), UNITS_PER_MACH};

@@ -39,12 +39,21 @@ inline constexpr fixed_point no_decimals = {"%.0f", 0};
 // point (FLT_MAX is 3.4e38), the point, the decimals and the NUL. A text too
 // long for the host's buffer shows the frame's marker, and a null buffer
 // gets nothing.
+//
+// An infinity or a NaN has no digits to show and gets the marker too:
+// msvcrt would write "1" or "-1" for it under "%.0f" ("1.#J" under "%.2f"),
+// which reads like a real weight.
 template <const fixed_point& FORMAT>
 double numeric_text(ELEMENT_HEADER* element, double v) {
   char* buffer = reinterpret_cast<ELEMENT_STRING*>(element)->text_buffer;
   if (buffer == nullptr) return 0.0;
+  const double f = rounded_to_float(v);
+  if (!(f >= -FLT_MAX && f <= FLT_MAX)) {  // false for NaN too
+    frame::put_text(buffer, frame::TEXT_DOES_NOT_FIT);
+    return 0.0;
+  }
   char text[1 + 39 + 1 + FORMAT.decimals + 1];
-  sprintf(text, FORMAT.format, rounded_to_float(v));
+  sprintf(text, FORMAT.format, f);
   frame::put_text(buffer, text);
   return 0.0;
 }

@@ -1076,4 +1076,86 @@ TEST(FlightReadouts, NullBufferGetsNothing) {
   }
 }
 
+// ---- the new dials as the host draws them ----
+
+// Renders each needle at each of its table values (or, for the Mach meter,
+// whose table points are no marks of the dial, at its figures .3 to .9),
+// the dial's other needles turned away from it, and finds its tip: the end
+// of the pixels that differ from the face within a narrow angle of the
+// needle's direction. The tip must lie on that ray, and the face must show
+// a mark on it close to the tip.
+TEST(FlightDialRender, NeedleTipsOnTheirPaintedMarks) {
+  std::vector<double> mach_figures;
+  for (int tenths = 3; tenths <= 9; ++tenths) mach_figures.push_back(tenths * 2048.0);
+  const struct {
+    const char* name;
+    std::vector<size_t> needles;
+    std::vector<double> marked;  // empty: the table's values
+  } dials[] = {{"orvik_mach_meter", {1}, mach_figures}, {"orvik_gmeter", {1, 2, 3}, {}},
+               {"tarn_trim", {1}, {}}, {"orvik_rad_alt", {2, 3}, {}}, {"orvik_flap", {1}, {}}};
+  auto brightness = [](uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); };
+  for (const auto& dial : dials) {
+    SCOPED_TRACE(dial.name);
+    shown_module m(dial.name);
+    ASSERT_TRUE(m.loaded());
+    const host::picture face = host::decode_dib(m->bitmap(m->element(0)->bitmap_id));
+    for (size_t index : dial.needles) {
+      auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(m->element(index));
+      const int px = needle->header.pos_x, py = needle->header.pos_y;
+      std::vector<double> values = dial.marked;
+      if (values.empty())
+        for (int k = 0; k < needle->nonlinearity_count; ++k) values.push_back(needle->nonlinearity[k].value);
+      for (double value : values) {
+        SCOPED_TRACE("needle " + std::to_string(index) + " at " + std::to_string(value));
+        const double a = host::needle_angle_of(needle, value);
+        host::render_overrides at;
+        at.needle_value[index] = value;
+        for (size_t other : dial.needles) {
+          if (other == index) continue;
+          // The other needle's table value farthest round from this one.
+          auto* o = reinterpret_cast<ELEMENT_NEEDLE*>(m->element(other));
+          double best = 0, best_turn = -1;
+          for (int j = 0; j < o->nonlinearity_count; ++j) {
+            double turn = fabs(remainder(host::needle_angle_of(o, o->nonlinearity[j].value) - a, 2 * M_PI));
+            if (turn > best_turn) best_turn = turn, best = o->nonlinearity[j].value;
+          }
+          at.needle_value[other] = best;
+        }
+        host::picture shot = host::render(*m, at);
+        ASSERT_EQ(shot.width, face.width);
+
+        const double ux = cos(a), uy = sin(a);
+        auto near_ray = [&](int x, int y, double within) {
+          double along = (x - px) * ux + (y - py) * uy;
+          return along > 0 && fabs((x - px) * uy - (y - py) * ux) <= within;
+        };
+        double tip_r = -1;
+        for (int y = 0; y < shot.height; ++y)
+          for (int x = 0; x < shot.width; ++x)
+            if (near_ray(x, y, 9.0) && shot.at(x, y) != face.at(x, y))
+              tip_r = std::max(tip_r, hypot(x - px, y - py));
+        ASSERT_GT(tip_r, 40) << "no needle drawn";
+        // The end of the needle, 10 pixels of it, is centred on the ray.
+        double sum = 0, count = 0;
+        for (int y = 0; y < shot.height; ++y)
+          for (int x = 0; x < shot.width; ++x)
+            if (near_ray(x, y, 9.0) && shot.at(x, y) != face.at(x, y) && hypot(x - px, y - py) > tip_r - 10) {
+              sum += (x - px) * uy - (y - py) * ux;
+              ++count;
+            }
+        EXPECT_LE(fabs(sum / count), 1.5) << "tip off its ray";
+        // A mark within 16 pixels of the tip, on the ray.
+        bool mark = false;
+        for (int y = 0; y < face.height && !mark; ++y)
+          for (int x = 0; x < face.width && !mark; ++x) {
+            double r = hypot(x - px, y - py);
+            mark = near_ray(x, y, 2.0) && fabs(r - tip_r) <= 16 && face.is_shown(x, y) &&
+                   brightness(face.at(x, y)) > 450;
+          }
+        EXPECT_TRUE(mark) << "no mark near the tip at radius " << tip_r;
+      }
+    }
+  }
+}
+
 }  // namespace

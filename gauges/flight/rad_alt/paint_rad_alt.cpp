@@ -43,7 +43,7 @@ PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) 
   for (int ft : figures) {
     char text[8];
     snprintf(text, sizeof text, "%d", ft);
-    c.tick(d, metres(ft), POINTER_TIP - 3, POINTER_TIP + 13, 3.0);
+    c.tick(d, metres(ft), POINTER_TIP - 3, POINTER_TIP + 16, 3.0);
     c.numeral(d, metres(ft), POINTER_TIP - 24, text, ft >= 1000 ? 17 : 19);
   }
   c.label(PX, PY + 48, "RADAR", paint::font{16, true, false});

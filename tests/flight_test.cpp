@@ -1085,6 +1085,7 @@ TEST(FlightReadouts, NullBufferGetsNothing) {
 // needle's direction. The tip must lie on that ray, and the face must show
 // a mark on it close to the tip.
 TEST(FlightDialRender, NeedleTipsOnTheirPaintedMarks) {
+  const double PI = 3.14159265358979323846;
   std::vector<double> mach_figures;
   for (int tenths = 3; tenths <= 9; ++tenths) mach_figures.push_back(tenths * 2048.0);
   const struct {
@@ -1116,7 +1117,7 @@ TEST(FlightDialRender, NeedleTipsOnTheirPaintedMarks) {
           auto* o = reinterpret_cast<ELEMENT_NEEDLE*>(m->element(other));
           double best = 0, best_turn = -1;
           for (int j = 0; j < o->nonlinearity_count; ++j) {
-            double turn = fabs(remainder(host::needle_angle_of(o, o->nonlinearity[j].value) - a, 2 * M_PI));
+            double turn = fabs(remainder(host::needle_angle_of(o, o->nonlinearity[j].value) - a, 2 * PI));
             if (turn > best_turn) best_turn = turn, best = o->nonlinearity[j].value;
           }
           at.needle_value[other] = best;

@@ -3,11 +3,13 @@
 // simulator's users see it), within the host's text bound.
 //
 // Include this header first in its source: the C library's stdio.h must come
-// before any C++ header, which on win32 would otherwise switch sprintf to
-// mingw's own formatting.
+// before any C++ header (<math.h> included, which is libstdc++'s wrapper),
+// which on win32 would otherwise switch sprintf to mingw's own formatting.
+// Were that to happen, the module would not link: mingw's formatting is not
+// among the libraries a module links.
 #pragma once
 
-#include <stdio.h>  // before everything, <math.h> included (libstdc++'s wrapper)
+#include <stdio.h>
 
 #include <float.h>
 #include <math.h>

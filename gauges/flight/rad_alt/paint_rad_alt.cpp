@@ -31,6 +31,16 @@ double metres(double feet) {
 PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
   c.fill(frame_grey);
   c.frame(2, 2, SIZE - 4, SIZE - 4, 3, paint::dark_grey);
+  // The knurled knob in the corner over its two click zones, its far side
+  // under the face's bezel so the scale stays clear.
+  const double kx = (KNOB_LEFT_X + KNOB_RIGHT_X + KNOB_RIGHT_W) / 2.0, ky = KNOB_LEFT_Y + KNOB_LEFT_H / 2.0;
+  c.disc(kx, ky, 44, paint::dark_grey);
+  for (int i = 0; i < 48; ++i) {
+    double a = i * 2 * needle_angle::PI / 48;
+    c.line(kx + 36 * cos(a), ky + 36 * sin(a), kx + 44 * cos(a), ky + 44 * sin(a), 2.0, paint::grey);
+  }
+  c.disc(kx, ky, 32, paint::colour{56, 56, 58});
+  c.ring(kx, ky, 32, 1.5, paint::grey);
   c.face(PX, PY, FACE_R, face);
   const paint::dial d(pointer_points, PIVOT_X, PIVOT_Y);
 
@@ -50,15 +60,6 @@ PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) 
   c.label(PX, PY + 68, "ALTITUDE", paint::font{16, true, false});
   c.label(PX, PY + 94, "FEET", paint::font{13, true, false});
 
-  // The knurled knob over its two click zones.
-  const double kx = (KNOB_LEFT_X + KNOB_RIGHT_X + KNOB_RIGHT_W) / 2.0, ky = KNOB_LEFT_Y + KNOB_LEFT_H / 2.0;
-  c.disc(kx, ky, 44, paint::dark_grey);
-  for (int i = 0; i < 48; ++i) {
-    double a = i * 2 * needle_angle::PI / 48;
-    c.line(kx + 36 * cos(a), ky + 36 * sin(a), kx + 44 * cos(a), ky + 44 * sin(a), 2.0, paint::grey);
-  }
-  c.disc(kx, ky, 32, paint::colour{56, 56, 58});
-  c.ring(kx, ky, 32, 1.5, paint::grey);
 }
 
 // The flag window: 'OFF' on red with the radio master off, 'ON' on light grey.

@@ -1,0 +1,37 @@
+// tarn_trim and tarn_trimTEST3: the elevator trim indicator, one needle on
+// the trim position and two stepping zones that trim nose up and nose down.
+// The second module is the same gauge under another name.
+#include <iterator>
+#include <string_view>
+
+#include "shapes.h"
+#include "templates.h"
+#include "trim_dial.h"
+
+using namespace trim_dial;
+
+namespace {
+constexpr const char* trim_modules[] = {"tarn_trim", "tarn_trimTEST3"};
+static_assert(GAUGE_INSTANCE < std::size(trim_modules));
+static_assert(std::string_view(trim_modules[GAUGE_INSTANCE]) == GAUGE_NAME,
+              "the build selects the row of its module");
+}  // namespace
+
+static constexpr GAUGE_CALLBACK trim_gauge_callback = frame::base_gauge_callback;
+static constexpr ELEMENT_CALLBACK trim_needle_callback = frame::return_own_value;
+static constexpr MOUSE_CALLBACK trim_click_nose_up = frame::key_event_click<EVT_ELEVATOR_TRIM_NOSE_UP>;
+static constexpr MOUSE_CALLBACK trim_click_nose_down =
+    frame::key_event_click<EVT_ELEVATOR_TRIM_NOSE_DOWN>;
+
+static constinit auto needle_table = frame::calibration_table(needle_points);
+static constinit frame::needle_link trim_needle =
+    frame::needle(trim_needle, trim_dial::needle, VAR_ELEVATOR_TRIM, needle_table, trim_needle_callback);
+static constinit frame::static_image_link background =
+    frame::background(background, DIAL_BITMAP, trim_needle);
+
+static constinit auto mouse_rects = frame::click_list(
+    frame::click_repeat({NOSE_UP_X, NOSE_UP_Y, NOSE_UP_W, NOSE_UP_H}, trim_click_nose_up),
+    frame::click_repeat({NOSE_DOWN_X, NOSE_DOWN_Y, NOSE_DOWN_W, NOSE_DOWN_H}, trim_click_nose_down));
+
+constinit GAUGEHDR gauge_header =
+    frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, trim_gauge_callback);

@@ -98,6 +98,11 @@ constexpr icon_link icon(icon_link& self, uint32_t bitmap_id, int32_t x, int32_t
                        });
 }
 
+constexpr icon_link icon(icon_link& self, uint32_t bitmap_id, place at, int32_t token,
+                         int32_t images, ELEMENT_CALLBACK callback, then next = {}) {
+  return icon(self, bitmap_id, at.x, at.y, token, images, callback, next);
+}
+
 // A moving image: the strip at `bitmap_id`, its mask at `bitmap_id` + 1.
 constexpr moving_image_link moving_image(moving_image_link& self, uint32_t bitmap_id, int32_t x,
                                          int32_t y, int32_t x_token, double x_max, int32_t y_token,
@@ -145,9 +150,7 @@ constexpr string_link string(string_link& self, int32_t x, int32_t y, int32_t bo
 // ---- click-area lists ----
 
 // A click box: x, y, w, h in gauge pixels.
-struct box {
-  int32_t x, y, w, h;
-};
+using box = ::box;
 
 constexpr MOUSERECT click(box b, MOUSE_CALLBACK callback, uint32_t event_flags = MOUSE_FLAGS_CLICK) {
   return mouse_child(b.x, b.y, b.w, b.h, event_flags, callback);

@@ -54,25 +54,24 @@ static constexpr MOUSE_CALLBACK course_select_lower_click =
 // ---- element chain, declared last-first ----
 
 static constinit frame::icon_link antiskid_lamp =
-    frame::icon(antiskid_lamp, ANTISKID_ID, ANTISKID_AT.x, ANTISKID_AT.y,
+    frame::icon(antiskid_lamp, ANTISKID_ID, ANTISKID_AT,
                 VAR_ANTISKID_LIGHT_INPUT, 2, antiskid_inop_callback);
 static constinit frame::icon_link ac_power_off_lamp =
-    frame::icon(ac_power_off_lamp, AC_POWER_OFF_ID, AC_POWER_OFF_AT.x, AC_POWER_OFF_AT.y,
+    frame::icon(ac_power_off_lamp, AC_POWER_OFF_ID, AC_POWER_OFF_AT,
                 VAR_BUS_VOLTAGE, 2, ac_power_off_callback, antiskid_lamp);
 static constinit frame::icon_link selector_light =
-    frame::icon(selector_light, SELECTOR_LIGHT_ID, SELECTOR_LIGHT_AT.x, SELECTOR_LIGHT_AT.y,
+    frame::icon(selector_light, SELECTOR_LIGHT_ID, SELECTOR_LIGHT_AT,
                 VAR_BUS_VOLTAGE, 2, selector_light_callback, ac_power_off_lamp);
 static constinit frame::icon_link selector_lever =
-    frame::icon(selector_lever, SELECTOR_LEVER_ID, SELECTOR_LEVER_AT.x, SELECTOR_LEVER_AT.y,
+    frame::icon(selector_lever, SELECTOR_LEVER_ID, SELECTOR_LEVER_AT,
                 VAR_NONE, 2, course_selector_image_callback, selector_light);
 static constinit frame::static_image_link background =
     frame::background(background, BACKGROUND_ID, selector_lever);
 
 // Both zones step the selector, so they take the host's repeat variant.
-static constexpr frame::box zone(box b) { return {b.x, b.y, b.w, b.h}; }
 static constinit auto mouse_rects =
-    frame::click_list(frame::click_repeat(zone(SELECTOR_UPPER_BOX), course_select_upper_click),
-                      frame::click_repeat(zone(SELECTOR_LOWER_BOX), course_select_lower_click));
+    frame::click_list(frame::click_repeat(SELECTOR_UPPER_BOX, course_select_upper_click),
+                      frame::click_repeat(SELECTOR_LOWER_BOX, course_select_lower_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, subpanel1_gauge_callback);

@@ -126,43 +126,33 @@ static constexpr MOUSE_CALLBACK damper_toggle_click =
 
 // ---- element chain, declared last-first ----
 
-static constexpr frame::icon_link icon(frame::icon_link& self, uint32_t bitmap_id, place at,
-                                       int32_t token, int32_t images, ELEMENT_CALLBACK callback,
-                                       frame::then next = {}) {
-  return frame::icon(self, bitmap_id, at.x, at.y, token, images, callback, next);
-}
-
-static constinit frame::icon_link damper_lever = icon(
+static constinit frame::icon_link damper_lever = frame::icon(
     damper_lever, DAMPER_LEVER_ID, DAMPER_LEVER_AT, VAR_DIRECTIONAL_DAMPER_ON, 2, damper_switch_callback);
-static constinit frame::icon_link wing_lamp = icon(wing_lamp, WING_OVERHEAT_ID, WING_OVERHEAT_AT,
+static constinit frame::icon_link wing_lamp = frame::icon(wing_lamp, WING_OVERHEAT_ID, WING_OVERHEAT_AT,
                                                    VAR_NONE, 2, wing_overheat_callback, damper_lever);
 static constinit frame::icon_link empennage_lamp =
-    icon(empennage_lamp, EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, VAR_NONE, 2,
+    frame::icon(empennage_lamp, EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, VAR_NONE, 2,
          empennage_overheat_callback, wing_lamp);
 static constinit frame::icon_link compass_lamp =
-    icon(compass_lamp, COMPASS_INOP_ID, COMPASS_INOP_AT, VAR_BUS_VOLTAGE, 2, compass_inop_callback,
+    frame::icon(compass_lamp, COMPASS_INOP_ID, COMPASS_INOP_AT, VAR_BUS_VOLTAGE, 2, compass_inop_callback,
          empennage_lamp);
-static constinit frame::icon_link bombs_away_lamp = icon(
+static constinit frame::icon_link bombs_away_lamp = frame::icon(
     bombs_away_lamp, BOMBS_AWAY_ID, BOMBS_AWAY_AT, VAR_NONE, 3, bombs_away_callback, compass_lamp);
 // The guard's own variable is never read; the release keys off the tick record.
-static constinit frame::icon_link guard = icon(guard, GUARD_ID, GUARD_AT, VAR_BOMBS_ABOARD, 2,
+static constinit frame::icon_link guard = frame::icon(guard, GUARD_ID, GUARD_AT, VAR_BOMBS_ABOARD, 2,
                                                readiness_release_callback, bombs_away_lamp);
 static constinit frame::icon_link door_lever =
-    icon(door_lever, DOOR_LEVER_ID, DOOR_LEVER_AT, VAR_BOMB_DOORS_POSITION, 2,
+    frame::icon(door_lever, DOOR_LEVER_ID, DOOR_LEVER_AT, VAR_BOMB_DOORS_POSITION, 2,
          bomb_doors_switch_callback, guard);
 static constinit frame::icon_link door_indicator =
-    icon(door_indicator, DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, VAR_BOMB_DOORS_POSITION, 3,
+    frame::icon(door_indicator, DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, VAR_BOMB_DOORS_POSITION, 3,
          bomb_doors_indicator_callback, door_lever);
 static constinit frame::static_image_link background =
     frame::background(background, BACKGROUND_ID, door_indicator);
 
-static constexpr MOUSERECT child(box b, MOUSE_CALLBACK callback) {
-  return frame::click({b.x, b.y, b.w, b.h}, callback);
-}
-
 static constinit auto mouse_rects = frame::click_list(
-    child(DOORS_OPEN_BOX, bomb_doors_open_click), child(DOORS_CLOSE_BOX, bomb_doors_close_click),
-    child(READINESS_BOX, readiness_toggle_click), child(DAMPER_BOX, damper_toggle_click));
+    frame::click(DOORS_OPEN_BOX, bomb_doors_open_click), frame::click(DOORS_CLOSE_BOX, bomb_doors_close_click),
+    frame::click(READINESS_BOX, readiness_toggle_click), frame::click(DAMPER_BOX, damper_toggle_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, subpanel2_gauge_callback);

@@ -6,24 +6,9 @@
 
 #include <stdint.h>
 
+#include "dial_point.h"
+
 namespace subpanel_2 {
-
-struct place {
-  int32_t x;
-  int32_t y;
-};
-
-struct extent {
-  int32_t w;
-  int32_t h;
-};
-
-struct box {
-  int32_t x;
-  int32_t y;
-  int32_t w;
-  int32_t h;
-};
 
 // Bitmap ids; an icon's image n is its id + n.
 inline constexpr uint32_t BACKGROUND_ID = 0x100;

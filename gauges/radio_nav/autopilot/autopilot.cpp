@@ -40,27 +40,25 @@ static constexpr MOUSE_CALLBACK autopilot_click_off =
     frame::key_event_click<EVT_AP_APPROACH_HOLD_TOGGLE>;
 
 static constinit frame::icon_link selector =
-    frame::icon(selector, SELECTOR_ID, SELECTOR_AT.x, SELECTOR_AT.y, VAR_NONE, 3,
+    frame::icon(selector, SELECTOR_ID, SELECTOR_AT, VAR_NONE, 3,
                 autopilot_approach_image);
 static constinit frame::icon_link alt_lever =
-    frame::icon(alt_lever, ALT_LEVER_ID, ALT_LEVER_AT.x, ALT_LEVER_AT.y, VAR_AP_ALT_HOLD_ON, 2,
+    frame::icon(alt_lever, ALT_LEVER_ID, ALT_LEVER_AT, VAR_AP_ALT_HOLD_ON, 2,
                 autopilot_alt_image, selector);
 static constinit frame::icon_link master_lever =
-    frame::icon(master_lever, MASTER_LEVER_ID, MASTER_LEVER_AT.x, MASTER_LEVER_AT.y,
+    frame::icon(master_lever, MASTER_LEVER_ID, MASTER_LEVER_AT,
                 VAR_AP_MASTER_ON, 2, autopilot_master_image, alt_lever);
 static constinit frame::static_image_link platform =
     frame::background(platform, PLATFORM_BITMAP, master_lever);
 
-static constexpr frame::box box_of(area a) { return {a.x, a.y, a.w, a.h}; }
-
 // List order: MSTR, ALT, PUSH, LOC, APPR, OFF.
 static constinit auto mouse_rects = frame::click_list(
-    frame::click(box_of(MASTER_BOX), autopilot_click_master),
-    frame::click(box_of(ALT_BOX), autopilot_click_alt),
-    frame::click(box_of(PUSH_BOX), autopilot_click_stow),
-    frame::click(box_of(LOC_BOX), autopilot_click_loc),
-    frame::click(box_of(APPR_BOX), autopilot_click_appr),
-    frame::click(box_of(OFF_BOX), autopilot_click_off));
+    frame::click(MASTER_BOX, autopilot_click_master),
+    frame::click(ALT_BOX, autopilot_click_alt),
+    frame::click(PUSH_BOX, autopilot_click_stow),
+    frame::click(LOC_BOX, autopilot_click_loc),
+    frame::click(APPR_BOX, autopilot_click_appr),
+    frame::click(OFF_BOX, autopilot_click_off));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, platform, mouse_rects, frame::gauge_callback<logic>);

@@ -4,14 +4,10 @@
 
 #include <stdint.h>
 
+#include "dial_point.h"
+
 namespace autopilot {
 
-struct place {
-  int32_t x, y;
-};
-struct area {
-  int32_t x, y, w, h;
-};
 
 inline constexpr uint32_t PLATFORM_BITMAP = 0x1400;  // 24 bpp
 inline constexpr int32_t PLATFORM_W = 820, PLATFORM_H = 785;
@@ -33,11 +29,11 @@ inline constexpr place SELECTOR_AT = {3, 163};
 inline constexpr int32_t SELECTOR_W = 250, SELECTOR_H = 265;
 
 // Click boxes.
-inline constexpr area MASTER_BOX = {264, 309, 103, 154};
-inline constexpr area ALT_BOX = {521, 354, 107, 137};
-inline constexpr area PUSH_BOX = {534, 508, 79, 121};
-inline constexpr area LOC_BOX = {101, 243, 59, 160};
-inline constexpr area APPR_BOX = {179, 252, 65, 149};
-inline constexpr area OFF_BOX = {21, 273, 61, 143};
+inline constexpr box MASTER_BOX = {264, 309, 103, 154};
+inline constexpr box ALT_BOX = {521, 354, 107, 137};
+inline constexpr box PUSH_BOX = {534, 508, 79, 121};
+inline constexpr box LOC_BOX = {101, 243, 59, 160};
+inline constexpr box APPR_BOX = {179, 252, 65, 149};
+inline constexpr box OFF_BOX = {21, 273, 61, 143};
 
 }  // namespace autopilot

@@ -69,7 +69,7 @@ void approach_box(paint::canvas& c, double ox, double oy, int pointer, bool pict
     c.label(lamp_x, lamp_y + 18, "APPROACH", paint::font{10, true});
   }
   // The position words over their click zones.
-  const area words[3] = {OFF_BOX, LOC_BOX, APPR_BOX};
+  const box words[3] = {OFF_BOX, LOC_BOX, APPR_BOX};
   const char* text[3] = {"OFF", "LOC", "APPR"};
   const double word_y = oy + 118;
   double wx[3];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "click_checks.h"
 #include "host.h"
 #include "render.h"
 
@@ -102,33 +103,12 @@ void expect_bitmaps(host::module& m, const std::vector<bitmap_row>& rows) {
   }
 }
 
-// The frame records of a click list: box 0, cursor -1, all else 0.
-void expect_frame_record(const MOUSERECT* r, uint32_t type) {
-  EXPECT_EQ(r->rect_type, type);
-  EXPECT_EQ(r->x | r->y | r->w | r->h, 0);
-  EXPECT_EQ(r->cursor, -1);
-  EXPECT_EQ(r->help_id | r->event_flags | r->event_id, 0u);
-  EXPECT_EQ(r->action.callback, nullptr);
-  EXPECT_EQ(r->arg, nullptr);
-}
-
 // Parent begin, one child with this box, parent end, end of list.
 void expect_one_child(host::module& m, const box& b) {
   std::vector<MOUSERECT*> list = m.mouse_list();
   ASSERT_EQ(list.size(), 4u);
   expect_frame_record(list[0], MOUSE_RECT_PARENT);
-  const MOUSERECT* c = list[1];
-  EXPECT_EQ(c->rect_type, MOUSE_RECT_CHILD);
-  EXPECT_EQ(c->x, b.x);
-  EXPECT_EQ(c->y, b.y);
-  EXPECT_EQ(c->w, b.w);
-  EXPECT_EQ(c->h, b.h);
-  EXPECT_EQ(c->cursor, 1);
-  EXPECT_EQ(c->help_id, 0u);
-  EXPECT_EQ(c->event_flags, 0x20000000u);
-  EXPECT_EQ(c->event_id, 0u);
-  EXPECT_NE(c->action.callback, nullptr);
-  EXPECT_EQ(c->arg, nullptr);
+  expect_child(list[1], b);
   expect_frame_record(list[2], MOUSE_RECT_END_PARENT);
   expect_frame_record(list[3], MOUSE_RECT_EOL);
   EXPECT_EQ(m.tooltip(), nullptr);

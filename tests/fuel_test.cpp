@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "click_checks.h"
 #include "dial_point.h"
 #include "host.h"
 
@@ -109,19 +110,6 @@ class FuelTest : public ::testing::Test {
   std::vector<std::unique_ptr<host::module>> loaded;
 };
 
-void expect_child(const MOUSERECT* c, int32_t x, int32_t y, int32_t w, int32_t h) {
-  EXPECT_EQ(c->rect_type, MOUSE_RECT_CHILD);
-  EXPECT_EQ(c->x, x);
-  EXPECT_EQ(c->y, y);
-  EXPECT_EQ(c->w, w);
-  EXPECT_EQ(c->h, h);
-  EXPECT_EQ(c->cursor, 1);
-  EXPECT_EQ(c->help_id | c->event_id, 0u);
-  EXPECT_EQ(c->event_flags, 0x20000000u);
-  EXPECT_NE(c->action.callback, nullptr);
-  EXPECT_EQ(c->arg, nullptr);
-}
-
 // The tooltip record right after the parent begin, its text byte for byte.
 void expect_tooltip(host::module& m, const char* text) {
   std::vector<MOUSERECT*> list = m.mouse_list();
@@ -131,17 +119,7 @@ void expect_tooltip(host::module& m, const char* text) {
     for (const MOUSERECT* r : list) EXPECT_NE(r->rect_type, MOUSE_RECT_TOOLTIP);
     return;
   }
-  const MOUSERECT* t = list[1];
-  ASSERT_EQ(t->rect_type, MOUSE_RECT_TOOLTIP);
-  EXPECT_EQ(t->x | t->y | t->w | t->h, 0);
-  EXPECT_EQ(t->cursor, -1);
-  EXPECT_EQ(t->help_id | t->event_flags | t->event_id, 0u);
-  ASSERT_NE(t->action.tooltip_text, nullptr);
-  ASSERT_EQ(strlen(t->action.tooltip_text), strlen(text));
-  EXPECT_EQ(memcmp(t->action.tooltip_text, text, strlen(text) + 1), 0) << t->action.tooltip_text;
-  ASSERT_NE(t->arg, nullptr);
-  const uint32_t* args = static_cast<const uint32_t*>(t->arg);
-  for (int w = 0; w < 4; ++w) EXPECT_EQ(args[w], 0u) << "tooltip argument word " << w;
+  expect_tooltip_record(list[1], text);
 }
 
 std::vector<uint32_t> event_ids() {

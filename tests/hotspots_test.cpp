@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "click_checks.h"
 #include "host.h"
 
 using host::simulator;
@@ -131,12 +132,7 @@ TEST_P(Hotspot, NoServiceSendsOrReadsAnything) {
 
 void expect_frame_record(const MOUSERECT* r, uint32_t type, const char* what) {
   SCOPED_TRACE(what);
-  EXPECT_EQ(r->rect_type, type);
-  EXPECT_EQ(r->x | r->y | r->w | r->h, 0);
-  EXPECT_EQ(r->cursor, -1);
-  EXPECT_EQ(r->help_id | r->event_flags | r->event_id, 0u);
-  EXPECT_EQ(r->action.callback, nullptr);
-  EXPECT_EQ(r->arg, nullptr);
+  expect_frame_record(r, type);
 }
 
 TEST_P(Hotspot, ClickListWordsAndTooltip) {
@@ -146,33 +142,13 @@ TEST_P(Hotspot, ClickListWordsAndTooltip) {
   size_t i = 0;
   expect_frame_record(list[i++], MOUSE_RECT_PARENT, "parent begin");
   if (s.tooltip) {
-    const MOUSERECT* t = list[i++];
-    EXPECT_EQ(t->rect_type, MOUSE_RECT_TOOLTIP);
-    EXPECT_EQ(t->x | t->y | t->w | t->h, 0);
-    EXPECT_EQ(t->cursor, -1);
-    EXPECT_EQ(t->help_id | t->event_flags | t->event_id, 0u);
-    ASSERT_NE(t->action.tooltip_text, nullptr);
-    EXPECT_EQ(std::string(t->action.tooltip_text), s.tooltip);  // byte for byte, NUL-ended
-    ASSERT_NE(t->arg, nullptr);
-    const uint32_t* args = static_cast<const uint32_t*>(t->arg);
-    for (int w = 0; w < 4; ++w) EXPECT_EQ(args[w], 0u) << "tooltip argument word " << w;
+    expect_tooltip_record(list[i++], s.tooltip);
     ASSERT_NE(m.tooltip(), nullptr);
     EXPECT_STREQ(m.tooltip(), s.tooltip);
   } else {
     EXPECT_EQ(m.tooltip(), nullptr);
   }
-  const MOUSERECT* c = list[i++];
-  EXPECT_EQ(c->rect_type, MOUSE_RECT_CHILD);
-  EXPECT_EQ(c->x, s.x);
-  EXPECT_EQ(c->y, s.y);
-  EXPECT_EQ(c->w, s.w);
-  EXPECT_EQ(c->h, s.h);
-  EXPECT_EQ(c->cursor, 1);
-  EXPECT_EQ(c->help_id, 0u);
-  EXPECT_EQ(c->event_flags, 0x20000000u);
-  EXPECT_EQ(c->event_id, 0u);
-  EXPECT_NE(c->action.callback, nullptr);
-  EXPECT_EQ(c->arg, nullptr);
+  expect_child(list[i++], s.x, s.y, s.w, s.h);
   expect_frame_record(list[i++], MOUSE_RECT_END_PARENT, "parent end");
   expect_frame_record(list[i++], MOUSE_RECT_EOL, "end of list");
 }

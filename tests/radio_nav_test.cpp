@@ -16,6 +16,7 @@
 #include <windows.h>
 #endif
 
+#include "click_checks.h"
 #include "host.h"
 
 using host::simulator;
@@ -86,20 +87,6 @@ void expect_bitmap(host::module& m, uint32_t id, int32_t w, int32_t h, uint16_t 
   EXPECT_EQ(d.width, w);
   EXPECT_EQ(d.height, h);
   EXPECT_EQ(d.bpp, bpp);
-}
-
-void expect_child(const MOUSERECT* r, box b) {
-  EXPECT_EQ(r->rect_type, MOUSE_RECT_CHILD);
-  EXPECT_EQ(r->x, b.x);
-  EXPECT_EQ(r->y, b.y);
-  EXPECT_EQ(r->w, b.w);
-  EXPECT_EQ(r->h, b.h);
-  EXPECT_EQ(r->cursor, 1);
-  EXPECT_EQ(r->help_id, 0u);
-  EXPECT_EQ(r->event_flags, 0x20000000u);
-  EXPECT_EQ(r->event_id, 0u);
-  EXPECT_NE(r->action.callback, nullptr);
-  EXPECT_EQ(r->arg, nullptr);
 }
 
 // Clicks at the corners and the middle of the box each send `event` once,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_checks.h"
 #include "click_checks.h"
 #include "host.h"
 
@@ -164,31 +165,8 @@ TEST_P(Hotspot, ChainIsOneAllBlackRoot) {
 
   EXPECT_EQ(m.bitmap_ids(), std::vector<uint32_t>{0x100});
   std::vector<uint8_t> dib = m.bitmap(0x100);
-  ASSERT_GE(dib.size(), 40u);
-  int32_t width, height;
-  uint16_t bpp;
-  uint32_t header_size, compression;
-  memcpy(&header_size, &dib[0], 4);
-  memcpy(&width, &dib[4], 4);
-  memcpy(&height, &dib[8], 4);
-  memcpy(&bpp, &dib[14], 2);
-  memcpy(&compression, &dib[16], 4);
-  EXPECT_EQ(header_size, 40u);
-  EXPECT_EQ(width, s.width);
-  EXPECT_EQ(height, s.height);  // positive: rows bottom-up
-  EXPECT_EQ(bpp, s.bits_per_pixel);
-  EXPECT_EQ(compression, 0u);
-  size_t palette = bpp == 8 ? 256 * 4 : 0;
-  size_t stride = (static_cast<size_t>(width) * bpp / 8 + 3) & ~size_t{3};
-  ASSERT_EQ(dib.size(), 40 + palette + stride * height);
-  // Every pixel pure black: on 8 bpp the colour its index names.
-  for (int32_t y = 0; y < height; ++y) {
-    const uint8_t* row = &dib[40 + palette + stride * y];
-    for (int32_t x = 0; x < width; ++x) {
-      const uint8_t* colour = bpp == 8 ? &dib[40 + 4 * row[x]] : &row[3 * x];
-      ASSERT_EQ(colour[0] | colour[1] | colour[2], 0) << "pixel " << x << "," << y;
-    }
-  }
+  expect_dib(dib, s.width, s.height, s.bits_per_pixel);
+  EXPECT_EQ(drawn_pixels(dib), 0u) << "every pixel pure black";
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelWindows, Hotspot, ::testing::ValuesIn(spots),

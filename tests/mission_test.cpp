@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_checks.h"
 #include "host.h"
 
 using host::simulator;
@@ -849,33 +850,11 @@ TEST(MissionBitmaps, SizesDepthsAndBlackness) {
     ids.push_back(c.id);
     SCOPED_TRACE(gauge + " " + hex(c.id));
     std::vector<uint8_t> dib = m.bitmap(c.id);
-    ASSERT_GE(dib.size(), 40u);
-    int32_t width, height;
-    uint16_t bpp;
-    uint32_t header_size, compression;
-    memcpy(&header_size, &dib[0], 4);
-    memcpy(&width, &dib[4], 4);
-    memcpy(&height, &dib[8], 4);
-    memcpy(&bpp, &dib[14], 2);
-    memcpy(&compression, &dib[16], 4);
-    EXPECT_EQ(header_size, 40u);
-    EXPECT_EQ(width, c.width);
-    EXPECT_EQ(height, c.height);
-    EXPECT_EQ(bpp, c.bits_per_pixel);
-    EXPECT_EQ(compression, 0u);
-    size_t palette = bpp == 8 ? 256 * 4 : 0;
-    size_t stride = (static_cast<size_t>(width) * bpp / 8 + 3) & ~size_t{3};
-    ASSERT_EQ(dib.size(), 40 + palette + stride * height);
-    size_t shown = 0;
-    for (int32_t y = 0; y < height; ++y) {
-      const uint8_t* row = &dib[40 + palette + stride * y];
-      for (int32_t x = 0; x < width; ++x) {
-        const uint8_t* colour = bpp == 8 ? &dib[40 + 4 * row[x]] : &row[3 * x];
-        if ((colour[0] | colour[1] | colour[2]) != 0) ++shown;
-      }
-    }
+    expect_dib(dib, c.width, c.height, c.bits_per_pixel);
+    size_t shown = drawn_pixels(dib);
+    ASSERT_NE(shown, SIZE_MAX);
     if (c.all_black) EXPECT_EQ(shown, 0u);
-    else EXPECT_GT(shown, static_cast<size_t>(width) * height / 8);
+    else EXPECT_GT(shown, static_cast<size_t>(c.width) * c.height / 8);
   }
   check_ids();
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "bitmap_checks.h"
 #include "host.h"
 #ifdef _WIN32
 #include "pe_image.h"
@@ -70,35 +71,6 @@ class tally {
   std::map<std::string, int> counts_;
   std::map<std::string, std::vector<std::string>> modules_;
 };
-
-uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
-  uint32_t v;
-  memcpy(&v, &b[at], 4);
-  return v;
-}
-
-// Whether a bitmap draws nothing: every pixel pure black.
-bool all_black(const std::vector<uint8_t>& dib) {
-  uint16_t bpp;
-  memcpy(&bpp, &dib[14], 2);
-  int32_t w = static_cast<int32_t>(le32(dib, 4));
-  int32_t h = static_cast<int32_t>(le32(dib, 8));
-  if (h < 0) h = -h;
-  size_t palette = bpp == 8 ? 1024 : 0;
-  size_t stride = (static_cast<size_t>(w) * bpp + 31) / 32 * 4;
-  for (int32_t y = 0; y < h; ++y) {
-    const uint8_t* row = &dib[40 + palette + stride * static_cast<size_t>(y)];
-    for (int32_t x = 0; x < w; ++x) {
-      if (bpp == 24) {
-        if (row[3 * x] || row[3 * x + 1] || row[3 * x + 2]) return false;
-      } else {
-        const uint8_t* rgb = &dib[40 + 4 * row[x]];
-        if (rgb[0] || rgb[1] || rgb[2]) return false;
-      }
-    }
-  }
-  return true;
-}
 
 std::string hex(uint32_t v) {
   char b[16];
@@ -169,11 +141,8 @@ const panel_tally& the_panel() {
       p.distinct_failure_lists += static_cast<int>(failure_lists.size());
       for (uint32_t id : m.bitmap_ids()) {
         std::vector<uint8_t> dib = m.bitmap(id);
-        if (dib.size() < 40) continue;
-        uint16_t bpp;
-        memcpy(&bpp, &dib[14], 2);
-        p.depth.add(std::to_string(bpp) + " bpp", n + "@" + hex(id));
-        if (all_black(dib)) {
+        p.depth.add(std::to_string(layout_of(dib).bpp) + " bpp", n + "@" + hex(id));
+        if (drawn_pixels(dib) == 0) {
           auto r = role.find(id);
           p.black.add(r == role.end() ? "other" : r->second, n + "@" + hex(id));
           p.black.add("all", n + "@" + hex(id));

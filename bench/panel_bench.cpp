@@ -8,10 +8,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "kernel_standin.h"
 #include "panel.h"
 
@@ -73,21 +69,12 @@ int main(int argc, char** argv) {
   // Registered in run order: every present frame before every absent one,
   // so the panel is loaded twice only.
   std::vector<host::module_entry> modules = host::built_modules();
-  // Two modules may share a gauge name (in two folders): number the second,
-  // so that the summary keeps both.
-  std::vector<std::string> names;
-  for (const host::module_entry& e : modules) {
-    std::string name = e.name;
-    for (int n = 2; std::find(names.begin(), names.end(), name) != names.end(); ++n)
-      name = e.name + "_" + std::to_string(n);
-    names.push_back(name);
-  }
   for (auto [variant, label] : {std::pair{sl::full, "present"}, std::pair{sl::absent, "absent"}}) {
     sl::variant v = variant;
     benchmark::RegisterBenchmark((std::string("frame/") + label + "/panel").c_str(),
                                  [v](benchmark::State& s) { frames(s, v, -1); });
     for (size_t i = 0; i < modules.size(); ++i)
-      benchmark::RegisterBenchmark((std::string("frame/") + label + "/" + names[i]).c_str(),
+      benchmark::RegisterBenchmark((std::string("frame/") + label + "/" + modules[i].label).c_str(),
                                    [v, i](benchmark::State& s) { frames(s, v, static_cast<long>(i)); });
   }
   benchmark::Initialize(&argc, argv);

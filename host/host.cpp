@@ -441,6 +441,11 @@ std::vector<module_entry> built_modules() {
       m.file = native_path(m.file);
       m.bitmaps_dir = native_path(m.bitmaps_dir);
       m.design_dir = native_path(m.design_dir);
+      m.label = m.name;
+      for (int n = 2; std::any_of(modules.begin(), modules.end(),
+                                  [&](const module_entry& e) { return e.label == m.label; });
+           ++n)
+        m.label = m.name + "_" + std::to_string(n);
       modules.push_back(m);
     }
   }

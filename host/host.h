@@ -182,6 +182,9 @@ struct module_entry {
   std::string file;         // module file
   std::string bitmaps_dir;  // the design's bitmaps folder
   std::string design_dir;   // the design's source folder
+  // The gauge name, numbered from _2 where an earlier module has the same
+  // name (the two orvik_tacan), for file names and reports.
+  std::string label;
 };
 std::vector<module_entry> built_modules();
 // Path of a shipped module by gauge name (the first, for orvik_tacan).

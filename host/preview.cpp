@@ -117,13 +117,9 @@ int main(int argc, char** argv) {
   host::sound_library::use(host::sound_library::full);
   std::vector<host::picture> sheets;
   int failures = 0;
-  std::set<std::string> seen;
   for (const host::module_entry& entry : host::built_modules()) {
     if (!wanted.empty() && !wanted.count(entry.name)) continue;
-    // Two modules may share a gauge name (in two folders): number the second.
-    std::string file_name = entry.name;
-    for (int n = 2; seen.count(file_name); ++n) file_name = entry.name + "_" + std::to_string(n);
-    seen.insert(file_name);
+    const std::string& file_name = entry.label;
     host::simulator::get().reset();
     host::module m;
     if (!m.load(entry.file)) {

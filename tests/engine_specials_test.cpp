@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "element_checks.h"
 #include "host.h"
 #ifndef _WIN32
 #include "kernel_standin.h"
@@ -69,6 +70,35 @@ class EngineSpecialsTest : public ::testing::Test {
   host::module m;
   host::module other;
 };
+
+// ---- element chains ----
+
+constexpr uint32_t S = ELEMENT_TYPE_STATIC_IMAGE, I = ELEMENT_TYPE_ICON;
+
+// What stands at each place of each chain; the lamp and overlay tests reach
+// the elements by place alone. No lamp callback reads its own variable.
+const module_chain engine_specials_chains[] = {
+    {"tarn_h2o_injection",
+     {{S, 0x1700, 0, 0, 0},
+      {I, 0x1100, 18, 62, ANY_TOKEN, 2},
+      {I, 0x1200, 59, 62, ANY_TOKEN, 2},
+      {I, 0x1300, 101, 62, ANY_TOKEN, 2},
+      {I, 0x1400, 180, 62, ANY_TOKEN, 2},
+      {I, 0x1500, 222, 62, ANY_TOKEN, 2},
+      {I, 0x1600, 264, 62, ANY_TOKEN, 2}}},
+    {"tarn_aburner_cutoff", {{S, 0x100, 0, 0, 0}}},
+    {"tarn_fire_warn", {{S, 0x100, 0, 0, 0}, {I, 0x1200, 0, 0, 0, 2}}},
+};
+
+class EngineSpecialsChains : public EngineSpecialsTest {};
+
+TEST_F(EngineSpecialsChains, AsLaidOut) {
+  for (const module_chain& c : engine_specials_chains) {
+    SCOPED_TRACE(c.gauge);
+    open(c.gauge);
+    expect_chain(m.chain(), c.rows);
+  }
+}
 
 // ---- tarn_h2o_injection ----
 

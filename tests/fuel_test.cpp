@@ -157,6 +157,7 @@ TEST_F(FuelTest, TankChainCarriesItsTankAndTable) {
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_EQ(chain[0]->element_type, ELEMENT_TYPE_STATIC_IMAGE);
     EXPECT_EQ(chain[0]->bitmap_id, t.dial);
+    EXPECT_EQ(chain[0]->pos_x | chain[0]->pos_y, 0);
     EXPECT_EQ(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(chain[0])->var.token, 0);
     ASSERT_EQ(chain[1]->element_type, ELEMENT_TYPE_NEEDLE);
     auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(chain[1]);
@@ -289,6 +290,8 @@ TEST_F(FuelTest, ShutoffRecordsTooltipAndPictures) {
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_EQ(chain[0]->element_type, ELEMENT_TYPE_STATIC_IMAGE);
     EXPECT_EQ(chain[0]->bitmap_id, 0x100u);
+    EXPECT_EQ(chain[0]->pos_x | chain[0]->pos_y, 0);
+    EXPECT_EQ(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(chain[0])->var.token, 0);
     ASSERT_EQ(chain[1]->element_type, ELEMENT_TYPE_ICON);
     auto* icon = reinterpret_cast<ELEMENT_ICON*>(chain[1]);
     EXPECT_EQ(icon->header.bitmap_id, 0x1100u);
@@ -375,10 +378,14 @@ TEST_F(FuelTest, PressureLampRecordsAndPictures) {
     if (!m.loaded()) continue;
     std::vector<ELEMENT_HEADER*> chain = m.chain();
     ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[0]->element_type, ELEMENT_TYPE_STATIC_IMAGE);
     EXPECT_EQ(chain[0]->bitmap_id, 0x1300u);
+    EXPECT_EQ(chain[0]->pos_x | chain[0]->pos_y, 0);
+    EXPECT_EQ(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(chain[0])->var.token, 0);
     ASSERT_EQ(chain[1]->element_type, ELEMENT_TYPE_ICON);
     auto* icon = reinterpret_cast<ELEMENT_ICON*>(chain[1]);
     EXPECT_EQ(icon->header.bitmap_id, 0x1200u);
+    EXPECT_EQ(icon->header.pos_x | icon->header.pos_y, 0);
     EXPECT_EQ(icon->icon_var.token, l.token);
     EXPECT_EQ(icon->image_count, 2);
     EXPECT_EQ(m.mouse_list().size(), 3u);
@@ -464,10 +471,14 @@ TEST_F(FuelTest, BoostRecordsClickBoxAndPictures) {
     if (!m.loaded()) continue;
     std::vector<ELEMENT_HEADER*> chain = m.chain();
     ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[0]->element_type, ELEMENT_TYPE_STATIC_IMAGE);
     EXPECT_EQ(chain[0]->bitmap_id, 0x100u);
+    EXPECT_EQ(chain[0]->pos_x | chain[0]->pos_y, 0);
+    EXPECT_EQ(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(chain[0])->var.token, 0);
     ASSERT_EQ(chain[1]->element_type, ELEMENT_TYPE_ICON);
     auto* icon = reinterpret_cast<ELEMENT_ICON*>(chain[1]);
     EXPECT_EQ(icon->header.bitmap_id, 0x1100u);
+    EXPECT_EQ(icon->header.pos_x | icon->header.pos_y, 0);
     EXPECT_EQ(icon->icon_var.token, b.icon_token);
     EXPECT_EQ(icon->image_count, 2);
     std::vector<MOUSERECT*> list = m.mouse_list();
@@ -550,6 +561,7 @@ TEST_F(FuelTest, RefuelSpotRecordsTooltipAndPicture) {
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0]->element_type, ELEMENT_TYPE_STATIC_IMAGE);
     EXPECT_EQ(chain[0]->bitmap_id, 0x1100u);
+    EXPECT_EQ(chain[0]->pos_x | chain[0]->pos_y, 0);
     EXPECT_EQ(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(chain[0])->var.token, 0);
     std::vector<MOUSERECT*> list = m.mouse_list();
     ASSERT_EQ(list.size(), 5u);

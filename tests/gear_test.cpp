@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "element_checks.h"
 #include "host.h"
 
 using host::simulator;
@@ -387,6 +388,36 @@ TEST_F(GearModule, BrakeChuteAroundTheFirstDraw) {
   m.update();
   EXPECT_EQ(m.evaluate(1), 0.0);
   EXPECT_EQ(sim.count_sounds(host::sound_call::play), 0);
+}
+
+// ---- element chains ----
+
+constexpr uint32_t S = ELEMENT_TYPE_STATIC_IMAGE, I = ELEMENT_TYPE_ICON;
+
+// What stands at each place of each chain; the picture tests above reach
+// the elements by place alone.
+const module_chain gear_chains[] = {
+    {"tarn_gearhandle", {{S, 0x1300, 0, 0, 0}, {I, 0x1100, 90, 0, 331, 2}}},
+    {"__AA_tarngearind",
+     {{S, 0x100, 0, 0, 0},
+      {I, 0x1100, 42, 26, 332, 3},     // FWD
+      {I, 0x1200, 13, 95, 333, 3},     // LFT
+      {I, 0x1300, 72, 95, 334, 3},     // RT
+      {I, 0x1500, 43, 167, 332, 3}}},  // AFT
+    {"tarn_parkingbrake", {{S, 0x100, 0, 0, 0}, {I, 0x1100, 0, 0, 323, 2}}},
+    {"tarn_appr_chute", {{S, 0x1200, 0, 0, 0}, {I, 0x1100, 0, 0, 325, 2}}},
+    {"tarn_brake_chute", {{S, 0x1300, 0, 0, 0}, {I, 0x1200, 0, 0, 0, 2}}},
+};
+
+class GearChains : public GearModule {};
+
+TEST_F(GearChains, AsLaidOut) {
+  for (const module_chain& c : gear_chains) {
+    SCOPED_TRACE(c.gauge);
+    m.unload();
+    load(c.gauge);
+    expect_chain(m.chain(), c.rows);
+  }
 }
 
 // ---- clicks and records ----

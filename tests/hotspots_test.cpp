@@ -160,6 +160,7 @@ TEST_P(Hotspot, ChainIsOneAllBlackRoot) {
   ASSERT_EQ(chain.size(), 1u);
   EXPECT_EQ(chain[0]->element_type, ELEMENT_TYPE_STATIC_IMAGE);
   EXPECT_EQ(chain[0]->bitmap_id, 0x100u);
+  EXPECT_EQ(chain[0]->pos_x | chain[0]->pos_y, 0);
   EXPECT_EQ(chain[0]->next_list, nullptr);
   EXPECT_EQ(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(chain[0])->var.token, 0);
 

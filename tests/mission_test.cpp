@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bitmap_checks.h"
+#include "element_checks.h"
 #include "host.h"
 
 using host::simulator;
@@ -805,6 +806,44 @@ TEST_F(SmokeTest, SwitchesAtTheFirstUpdateThatSeesTheNewSpeed) {
   m.update();
   EXPECT_EQ(sent_events(), NOTHING);
   EXPECT_EQ(sim.lookups, (std::vector<int32_t>{ENGINE2_SPEED, ENGINE2_SPEED, ENGINE2_SPEED}));
+}
+
+// ---- element chains ----
+
+constexpr uint32_t S = ELEMENT_TYPE_STATIC_IMAGE, I = ELEMENT_TYPE_ICON;
+
+// What stands at each place of each chain; the lamp and lever tests reach
+// the elements by place alone.
+const module_chain mission_chains[] = {
+    {"tarn_subpanel_2",
+     {{S, 0x100, 0, 0, 0},
+      {I, 0x1100, 165, 148, 807, 3},    // door position indicator
+      {I, 0x1200, 299, 192, 807, 2},    // door lever
+      {I, 0x1300, 579, 167, 903, 2},    // READINESS guard
+      {I, 0x1600, 292, 48, 0, 3},       // BOMBS AWAY
+      {I, 0x1800, 518, 48, 755, 2},     // N-1 COMPASS INOP
+      {I, 0x1900, 141, 48, 0, 2},       // EMPENNAGE OVERHEAT
+      {I, 0x2000, 53, 48, 0, 2},        // WING OVERHEAT
+      {I, 0x2100, 432, 186, 114, 2}}},  // DIRECTIONAL DAMPER
+    {"tarn_subpanel1",
+     {{S, 0x100, 0, 0, 0},
+      {I, 0x1100, 368, 53, 0, 2},      // COURSE SELECTOR lever
+      {I, 0x1200, 371, 163, 755, 2},   // LIGHT ON / SELECTOR ON
+      {I, 0x1300, 270, 162, 755, 2},   // INST AC POWER OFF
+      {I, 0x1400, 157, 99, 320, 2}}},  // ANTI-SKID INOPER
+    {"bomb_preload", {{S, 0x100, 0, 0, 0}}},
+    {"smoke", {{S, 0x100, 0, 0, 0}}},
+    {"tarn_load_bomb", {{S, 0x100, 0, 0, 0}}},
+};
+
+class MissionChains : public LoadedModule {};
+
+TEST_F(MissionChains, AsLaidOut) {
+  for (const module_chain& c : mission_chains) {
+    SCOPED_TRACE(c.gauge);
+    load(c.gauge);
+    expect_chain(m.chain(), c.rows);
+  }
 }
 
 // ---- the three modules' bitmaps ----

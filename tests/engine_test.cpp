@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "egt/egt_dial.h"
-#include "ff/ff_dial.h"
+#include "dial_point.h"
 #include "host.h"
-#include "n1/n1_dial.h"
-#include "oilpress/oilpress_dial.h"
 
 using host::simulator;
 
@@ -28,8 +25,7 @@ struct needle_layout {
   uint32_t bitmap;
   int32_t x, y;              // pivot on the gauge
   int32_t pivot_x, pivot_y;  // pivot inside the needle bitmap
-  const dial_point* points;  // the painted marks
-  size_t rows;
+  std::vector<dial_point> points;  // the painted marks, in table order
 };
 
 struct design {
@@ -42,26 +38,81 @@ struct design {
 
 const std::vector<design>& designs() {
   static const std::vector<design> all = {
+      // Hundreds of degrees Celsius on the face, Rankine in the variable:
+      // '1' to '10' stand 180 apart, '0' stands 212 below '1'.
       {"orvik_egt_",
        {567, 577, 587, 597},
        {0x1200, 0x1200, 0x1200, 0x1200},
-       {{0x1100, 150, 150, 15, 15, egt_dial::needle_points, 11}},
+       {{0x1100, 150, 150, 15, 15,
+         {{249, 104, 460.0},    // '0'
+          {257, 194, 672.0},    // '1'
+          {192, 257, 852.0},    // '2'
+          {148, 265, 1032.0},   // '3'
+          {104, 257, 1212.0},   // '4'
+          {66, 231, 1392.0},    // '5'
+          {40, 194, 1572.0},    // '6'
+          {29, 150, 1752.0},    // red limit mark in place of '7'
+          {39, 104, 1932.0},    // '8'
+          {66, 66, 2112.0},     // '9'
+          {103, 39, 2292.0}}}},  // '10'
        false},
       {"orvik_n1_",
        {624, 643, 662, 681},
        {0x1700, 0x1800, 0x1800, 0x1800},
-       {{0x1100, 149, 150, 32, 14, n1_dial::needle_points, 11},
-        {0x1300, 113, 86, 5, 5, n1_dial::vernier_points, 10}},
+       {{0x1100, 149, 150, 32, 14,
+         {{146, 38, 0.0},  // white mark at the top
+          {205, 52, 10.0},
+          {246, 94, 20.0},
+          {260, 148, 30.0},
+          {248, 206, 40.0},
+          {206, 248, 50.0},
+          {148, 265, 60.0},
+          {88, 253, 70.0},
+          {44, 210, 80.0},
+          {27, 150, 90.0},
+          {46, 97, 100.0}}},  // red mark
+        // The sub-dial's figures '0' to '9'.
+        {0x1300, 113, 86, 5, 5,
+         {{111, 45, 0.0},
+          {134, 55, 1.0},
+          {148, 73, 2.0},
+          {149, 95, 3.0},
+          {135, 115, 4.0},
+          {111, 123, 5.0},
+          {86, 115, 6.0},
+          {73, 95, 7.0},
+          {74, 72, 8.0},
+          {88, 53, 9.0}}}},
        true},
+      // Pounds per hour; the face's figures are thousands.
       {"orvik_ff_",
        {638, 657, 676, 695},
        {0x1200, 0x1200, 0x1200, 0x1200},
-       {{0x1100, 149, 150, 14, 11, ff_dial::needle_points, 9}},
+       {{0x1100, 149, 150, 14, 11,
+         {{149, 34, 0.0},
+          {261, 133, 1000.0},
+          {184, 261, 2000.0},
+          {42, 198, 3000.0},  // last large figure
+          {35, 179, 4000.0},  // first small figure
+          {30, 144, 6000.0},
+          {37, 107, 8000.0},
+          {54, 75, 10000.0},
+          {82, 51, 12000.0}}}},
        false},
+      // The face reads psi; the variable is in the host's units.
       {"orvik_oilpress_",
        {562, 572, 582, 592},
        {0x1300, 0x1300, 0x1300, 0x1300},
-       {{0x1400, 150, 150, 22, 15, oilpress_dial::needle_points, 9}},
+       {{0x1400, 150, 150, 22, 15,
+         {{245, 201, 0.0},      // '0'
+          {203, 242, 2794.0},   // long tick at 5
+          {148, 257, 5588.0},   // '10'
+          {90, 243, 8382.0},    // long tick at 15
+          {45, 199, 11176.0},   // '20'
+          {36, 147, 13970.0},   // long tick at 25
+          {49, 91, 16765.0},    // '30', not 16764
+          {145, 33, 22353.0},   // '40', not 22352
+          {245, 89, 27940.0}}}},  // '50'
        false},
   };
   return all;
@@ -133,11 +184,12 @@ TEST_F(EngineTest, EachModuleCarriesItsDesignsElements) {
         EXPECT_EQ(n->header.pivot_y, s.pivot_y);
         EXPECT_EQ(n->needle_var.token, d.tokens[engine - 1]);
         // The host places the needle on the marks the dial is painted with.
-        ASSERT_EQ(n->nonlinearity_count, static_cast<int32_t>(s.rows));
-        for (size_t r = 0; r < s.rows; ++r) {
+        ASSERT_EQ(n->nonlinearity_count, static_cast<int32_t>(s.points.size()));
+        for (size_t r = 0; r < s.points.size(); ++r) {
           EXPECT_EQ(n->nonlinearity[r].x, s.points[r].x) << "row " << r;
           EXPECT_EQ(n->nonlinearity[r].y, s.points[r].y) << "row " << r;
           EXPECT_EQ(n->nonlinearity[r].value, s.points[r].value) << "row " << r;
+          EXPECT_EQ(n->nonlinearity[r].host_work, 0.0) << "row " << r;
         }
         // Each needle's other words are zero.
         for (uint32_t w : n->reserved_23_28) EXPECT_EQ(w, 0u);
@@ -149,40 +201,6 @@ TEST_F(EngineTest, EachModuleCarriesItsDesignsElements) {
       EXPECT_EQ(m.tooltip(), nullptr);
     }
   }
-}
-
-// Marks the dials are painted with, as read off the dial faces.
-TEST_F(EngineTest, MarksStandWhereTheFacesShowThem) {
-  struct mark {
-    const dial_point* points;
-    size_t row;
-    dial_point expected;
-  } marks[] = {
-      {egt_dial::needle_points, 0, {249, 104, 460.0}},      // '0', 212 below '1'
-      {egt_dial::needle_points, 1, {257, 194, 672.0}},      // '1'
-      {egt_dial::needle_points, 7, {29, 150, 1752.0}},      // red limit mark for '7'
-      {egt_dial::needle_points, 10, {103, 39, 2292.0}},     // '10'
-      {n1_dial::needle_points, 0, {146, 38, 0.0}},          // white mark at the top
-      {n1_dial::needle_points, 10, {46, 97, 100.0}},        // red mark
-      {n1_dial::vernier_points, 0, {111, 45, 0.0}},
-      {n1_dial::vernier_points, 9, {88, 53, 9.0}},
-      {ff_dial::needle_points, 3, {42, 198, 3000.0}},       // last large figure
-      {ff_dial::needle_points, 4, {35, 179, 4000.0}},       // first small figure
-      {ff_dial::needle_points, 8, {82, 51, 12000.0}},
-      {oilpress_dial::needle_points, 6, {49, 91, 16765.0}},  // '30'
-      {oilpress_dial::needle_points, 7, {145, 33, 22353.0}}, // '40'
-      {oilpress_dial::needle_points, 8, {245, 89, 27940.0}}, // '50'
-  };
-  for (const mark& m : marks) {
-    const dial_point& p = m.points[m.row];
-    EXPECT_EQ(p.x, m.expected.x) << m.expected.value;
-    EXPECT_EQ(p.y, m.expected.y) << m.expected.value;
-    EXPECT_EQ(p.value, m.expected.value);
-  }
-  // Values ascend along every table.
-  for (const design& d : designs())
-    for (const needle_layout& s : d.needles)
-      for (size_t r = 1; r < s.rows; ++r) EXPECT_LT(s.points[r - 1].value, s.points[r].value) << d.prefix;
 }
 
 TEST_F(EngineTest, MainNeedlesHoldTheirLimitsAndPassNaN) {
@@ -347,7 +365,7 @@ TEST_F(EngineTest, AMarkLiesUnderTheNeedleTipAtEveryTableRow) {
             if (needle.at(x, y) != 0 && x > tip_x) tip_x = x;
         double length = tip_x - s.pivot_x;
         EXPECT_GT(length, 20);
-        for (size_t r = 0; r < s.rows; ++r) {
+        for (size_t r = 0; r < s.points.size(); ++r) {
           double a = atan2(s.points[r].y - s.y, s.points[r].x - s.x);
           int hits = 0;
           for (double back : {1.0, 2.0, 3.0}) {

@@ -327,6 +327,112 @@ TEST_F(FrameTest, FailedLoadIsRetriedAtInitializeOrWhenTheLibraryAppears) {
   m.kill();
 }
 
+// ---- sound-library lifecycles ----
+
+// One step of a lifecycle: a service of the module, a change to where the
+// library can be found, or the second module taking or dropping its hold.
+enum class life {
+  initialize, update, draw, kill,  // services of the module under test
+  off_disk, on_disk, forced_out,   // where the library can be found
+  other_in, other_out,             // the second module's pre-initialize and pre-kill
+};
+
+struct life_step {
+  life act;
+  // Sound calls the step makes: plays at an update of the module (each
+  // update requests one sound), TerminateSounds at a kill.
+  int sounds = 0;
+};
+
+struct lifecycle {
+  const char* name;
+  std::vector<life_step> steps;
+  // Loader calls over the whole row, both modules together (linux32 only).
+  int32_t load_calls;   // LoadLibraryA, failed ones included
+  int32_t load_misses;  // LoadLibraryA that found nothing
+  int32_t free_calls;   // FreeLibrary
+};
+
+using L = life;
+const lifecycle lifecycles[] = {
+    {"present throughout",
+     {{L::initialize}, {L::update, 1}, {L::draw}, {L::update, 1}, {L::kill, 1}}, 1, 0, 1},
+    // Not looked for on disk at an update once a load failed.
+    {"absent at pre-initialize, found at the next pre-initialize",
+     {{L::off_disk}, {L::initialize}, {L::update, 0}, {L::on_disk}, {L::update, 0},
+      {L::initialize}, {L::update, 1}, {L::kill, 1}},
+     2, 1, 1},
+    {"absent at pre-initialize, found once another module loads it",
+     {{L::off_disk}, {L::initialize}, {L::update, 0}, {L::on_disk}, {L::other_in},
+      {L::update, 1}, {L::other_out, 1}, {L::update, 1}, {L::kill, 1}},
+     3, 1, 2},
+    {"forced out while held, loaded again at the next update",
+     {{L::initialize}, {L::update, 1}, {L::forced_out}, {L::update, 1}, {L::update, 1},
+      {L::kill, 1}},
+     2, 0, 1},
+    {"forced out while held, loaded again at pre-kill",
+     {{L::initialize}, {L::update, 1}, {L::forced_out}, {L::kill, 1}}, 2, 0, 1},
+    {"forced out while held and gone from disk, back at the next pre-initialize",
+     {{L::initialize}, {L::update, 1}, {L::off_disk}, {L::forced_out}, {L::update, 0},
+      {L::update, 0}, {L::on_disk}, {L::update, 0}, {L::initialize}, {L::update, 1},
+      {L::kill, 1}},
+     3, 1, 1},
+    {"loaded by another module between the last update and pre-kill",
+     {{L::off_disk}, {L::initialize}, {L::update, 0}, {L::on_disk}, {L::other_in},
+      {L::kill, 1}, {L::other_out, 1}},
+     3, 1, 2},
+    {"back on disk between the last update and pre-kill",
+     {{L::off_disk}, {L::initialize}, {L::update, 0}, {L::on_disk}, {L::kill, 0}}, 1, 1, 0},
+    {"pre-kill as the first service", {{L::kill, 1}}, 1, 0, 1},
+    {"pre-kill as the first service, library absent", {{L::off_disk}, {L::kill, 0}}, 1, 1, 0},
+};
+
+// Each row runs from load to unload. No row may free a reference the module
+// no longer holds, look an entry up in a library that went away, call into
+// one, or leave a reference behind.
+TEST_F(FrameTest, SoundLibraryLifecycles) {
+  simulator& sim = simulator::get();
+  for (const lifecycle& row : lifecycles) {
+    SCOPED_TRACE(row.name);
+    host::reset();
+    ASSERT_TRUE(m.load(host::test_module_path("frame_fixture"))) << m.error();
+    ASSERT_TRUE(other.load(host::test_module_path("frame_fixture_b"))) << other.error();
+    int n = 0;
+    for (const life_step& s : row.steps) {
+      SCOPED_TRACE("step " + std::to_string(++n));
+      sim.sounds.clear();
+      switch (s.act) {
+        case L::initialize: m.initialize(); break;
+        case L::update: op(OP_PLAY); break;
+        case L::draw: m.draw(); break;
+        case L::kill: m.kill(); break;
+        case L::off_disk: sl::use(sl::absent); break;
+        case L::on_disk: sl::use(sl::full); break;
+        case L::forced_out: sl::force_unload(); break;
+        case L::other_in: other.initialize(); break;
+        case L::other_out: other.kill(); break;
+      }
+      bool kill = s.act == L::kill || s.act == L::other_out;
+      EXPECT_EQ(sim.count_sounds(host::sound_call::play), s.act == L::update ? s.sounds : 0);
+      EXPECT_EQ(sim.count_sounds(host::sound_call::terminate), kill ? s.sounds : 0);
+      EXPECT_EQ(sim.count_sounds(host::sound_call::stale), 0);
+      if (can_count()) EXPECT_LE(sl::references(), 2);
+    }
+    m.unload();
+    other.unload();
+    EXPECT_FALSE(sl::loaded());
+#ifndef _WIN32
+    standin_counts c = standin_get_counts();
+    EXPECT_EQ(c.load_calls, row.load_calls);
+    EXPECT_EQ(c.load_misses, row.load_misses);
+    EXPECT_EQ(c.free_calls, row.free_calls);
+    EXPECT_EQ(c.stale_uses, 0);
+    EXPECT_EQ(c.over_frees, 0);
+    EXPECT_EQ(sl::references(), 0);
+#endif
+  }
+}
+
 TEST_F(FrameTest, KillWithoutLibraryCallsNothingAndStillWithdraws) {
   simulator& sim = simulator::get();
   sl::use(sl::absent);

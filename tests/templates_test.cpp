@@ -218,11 +218,30 @@ TEST_F(TemplatesTest, ToggleFlagClickTurnsOneIntoZeroAndAnythingElseIntoOne) {
 }
 
 TEST_F(TemplatesTest, FirstDrawClearedTheFlagAndLaterDrawsLeaveIt) {
+  // A fresh load, so that the state is set before the module's first draw.
+  m.kill();
+  m.unload();
+  host::reset();
+  ASSERT_TRUE(m.load(host::test_module_path("templates_fixture"))) << m.error();
+  m.install();
+  m.initialize();
+  preset_flag(1);
+  simulator::get().set(TICK, 1000);
+  record(TOKEN_TIMER_TRIGGER, 1.0);
+  ASSERT_EQ(flag(), 1);
+  ASSERT_EQ(m.evaluate(TIMER_ARMED_ICON), 1.0);
+  ASSERT_EQ(m.evaluate(TIMER_DEADLINE_ICON), 1270.0);
+  m.draw();
   EXPECT_EQ(flag(), 0);
+  EXPECT_EQ(m.evaluate(TIMER_ARMED_ICON), 0.0);
+  EXPECT_EQ(m.evaluate(TIMER_DEADLINE_ICON), 0.0);
   m.click(TOGGLE_X, TOGGLE_Y);
+  record(TOKEN_TIMER_TRIGGER, 1.0);
   m.draw();
   m.draw();
   EXPECT_EQ(flag(), 1);
+  EXPECT_EQ(m.evaluate(TIMER_ARMED_ICON), 1.0);
+  EXPECT_EQ(m.evaluate(TIMER_DEADLINE_ICON), 1270.0);
 }
 
 // ---- one_shot_tick_timer (N = 270, evaluated at every pre-update) ----

@@ -13,6 +13,7 @@ constexpr double TIP = NEEDLE_W - needle.pivot_x - 2;
 constexpr double PX = needle.x + 0.5, PY = needle.y + 0.5;
 constexpr double PER_PERCENT = FULLY_DOWN / 100.0;
 constexpr double LEGEND_OFFSET = 5;  // from the needle's line to a legend's left edge
+constexpr double FIGURE_TICK_IN = TIP - 3, FIGURE_GAP = 5;  // figures keep clear of their ticks
 constexpr paint::colour face{22, 22, 24};
 }  // namespace
 
@@ -25,11 +26,11 @@ PAINT_BITMAP(flap_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
 
   c.ticks(d, 0, FULLY_DOWN, 5 * PER_PERCENT, TIP + 1, TIP + 7, 1.3);
   for (int p = 0; p <= 100; p += 20) {
-    c.tick(d, p * PER_PERCENT, TIP - 3, TIP + 9, 3.0);
+    c.tick(d, p * PER_PERCENT, FIGURE_TICK_IN, TIP + 9, 3.0);
     if (p == 0 || p == 100) continue;
     char figure[8];
     snprintf(figure, sizeof figure, "%d", p);
-    c.numeral(d, p * PER_PERCENT, TIP - 16, figure, 15);
+    c.numeral_inside(d, p * PER_PERCENT, FIGURE_TICK_IN - FIGURE_GAP, figure, 15);
   }
   // The end legends stand beside their marks, right of the needle resting
   // there, so the needle at a stop points past its legend, not across it.

@@ -30,7 +30,6 @@ static_assert(FACE_R > POINTER_TIP + 16 + 4);
 // Figures keep this many pixels from the inner end of their ticks.
 constexpr double FIGURE_GAP = 5;
 constexpr double FIGURE_TICK_IN = POINTER_TIP - 3;
-constexpr double DIGIT_HEIGHT = 0.73;  // of the font size, the font's capitals and digits
 
 double metres(double feet) {
   for (int i = 0; i + 1 < POINTS; ++i)
@@ -41,14 +40,6 @@ double metres(double feet) {
   return pointer_points[POINTS - 1].value;
 }
 
-// The radius at which a figure's box, centred on its mark's ray, reaches no
-// further out along the ray than FIGURE_GAP short of the tick: wide figures
-// near 3 and 9 o'clock stand further in than those near 12 and 6.
-double figure_radius(paint::canvas& c, const paint::dial& d, double value, const char* text, double size) {
-  const double a = d.angle(value);
-  const double half_w = c.text_width(text, paint::font{size}) / 2, half_h = DIGIT_HEIGHT * size / 2;
-  return FIGURE_TICK_IN - FIGURE_GAP - (half_w * fabs(cos(a)) + half_h * fabs(sin(a)));
-}
 }  // namespace
 
 PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
@@ -77,7 +68,7 @@ PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) 
     snprintf(text, sizeof text, "%d", ft);
     const double size = ft >= 1000 ? 17 : 19;
     c.tick(d, metres(ft), FIGURE_TICK_IN, POINTER_TIP + 16, 3.0);
-    c.numeral(d, metres(ft), figure_radius(c, d, metres(ft), text, size), text, size);
+    c.numeral_inside(d, metres(ft), FIGURE_TICK_IN - FIGURE_GAP, text, size);
   }
   c.label(PX, PY + 48, "RADAR", paint::font{16, true, false});
   c.label(PX, PY + 68, "ALTITUDE", paint::font{16, true, false});

@@ -1159,4 +1159,178 @@ TEST(FlightDialRender, NeedleTipsOnTheirPaintedMarks) {
   }
 }
 
+
+// ---- art a pilot reads ----
+
+int brightness(uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
+constexpr int WHITE = 600, LIT = 300;  // white paint; anything a pilot sees as a mark
+constexpr double TURN = 2 * 3.14159265358979323846;
+
+// A needle's picture and its pivot inside it.
+struct needle_picture {
+  host::picture pic;
+  int px, py;
+  explicit needle_picture(host::module& m, size_t index) {
+    const ELEMENT_HEADER* h = m.element(index);
+    pic = host::decode_dib(m.bitmap(h->bitmap_id));
+    px = h->pivot_x;
+    py = h->pivot_y;
+  }
+  // The blade's reach from the pivot along the pivot's row.
+  int tip() const {
+    int last = px;
+    for (int x = px; x < pic.width; ++x)
+      if (pic.is_shown(x, py)) last = x;
+    return last - px;
+  }
+};
+
+// The hub is round about the pivot, not cut by the picture's edge, and the
+// blade starts at it: nothing white behind the hub.
+TEST(FlightArt, NeedleHubsWholeAndNothingWhiteBehindThem) {
+  const struct {
+    const char* name;
+    std::vector<size_t> needles;
+  } dials[] = {{"tarn_asi", {NEEDLE}},      {"orvik_mach_meter", {1}}, {"orvik_gmeter", {1, 2, 3}},
+               {"tarn_trim", {1}},          {"orvik_rad_alt", {2}},    {"orvik_flap", {1}}};
+  for (const auto& dial : dials) {
+    shown_module m(dial.name);
+    ASSERT_TRUE(m.loaded());
+    for (size_t index : dial.needles) {
+      SCOPED_TRACE(std::string(dial.name) + " needle " + std::to_string(index));
+      const needle_picture n(*m, index);
+      ASSERT_GT(n.pic.width, 0);
+      int up = 0, down = 0;
+      while (n.py - up - 1 >= 0 && n.pic.is_shown(n.px, n.py - up - 1)) ++up;
+      while (n.py + down + 1 < n.pic.height && n.pic.is_shown(n.px, n.py + down + 1)) ++down;
+      EXPECT_LE(abs(up - down), 1) << up << " rows above the pivot, " << down << " below";
+      const int hub = std::max(up, down);
+      for (int y = 0; y < n.pic.height; ++y)
+        for (int x = 0; x < n.px - hub - 1; ++x)
+          EXPECT_FALSE(n.pic.is_shown(x, y) && brightness(n.pic.at(x, y)) > WHITE)
+              << "white at (" << x << "," << y << "), behind a hub of " << hub;
+    }
+  }
+}
+
+// Each figure stands clear of its mark: the lit pixels joined to the mark,
+// across gaps of up to two pixels, reach no further in than the mark itself.
+TEST(FlightArt, FiguresClearOfTheirMarks) {
+  constexpr int REACH = 3;
+  // The radar altimeter's figures in metres, by feet between its table's points.
+  const double feet_at_point[] = {0, 50, 100, 200, 500, 1000, 3000, 5000};
+  const double metres_at_point[] = {0.0, 15.243, 30.487, 60.976, 152.435, 304.87, 914.61, 1524.35};
+  std::vector<double> rad_alt_figures;
+  for (double ft : {0, 25, 50, 75, 100, 125, 150, 175, 200, 500, 1000, 3000, 5000}) {
+    int i = 0;
+    while (i < 6 && ft > feet_at_point[i + 1]) ++i;
+    rad_alt_figures.push_back(metres_at_point[i] + (metres_at_point[i + 1] - metres_at_point[i]) *
+                                                       (ft - feet_at_point[i]) / (feet_at_point[i + 1] - feet_at_point[i]));
+  }
+  std::vector<double> mach, flap, gmeter;
+  for (int tenths = 3; tenths <= 9; ++tenths) mach.push_back(tenths * 2048.0);
+  for (int percent = 0; percent <= 100; percent += 20) flap.push_back(percent * 163.84);
+  for (int g = -2; g <= 5; ++g) gmeter.push_back(g * 624.0);
+  const struct {
+    const char* name;
+    size_t needle;
+    std::vector<double> figures;
+  } dials[] = {{"tarn_asi", NEEDLE, {100, 200, 300, 400, 500, 600}},
+               {"orvik_mach_meter", 1, mach},
+               {"orvik_gmeter", 3, gmeter},
+               {"tarn_trim", 1, {-0.15, -0.05, 0.05, 0.15}},
+               {"orvik_rad_alt", 2, rad_alt_figures},
+               {"orvik_flap", 1, flap}};
+  for (const auto& dial : dials) {
+    SCOPED_TRACE(dial.name);
+    shown_module m(dial.name);
+    ASSERT_TRUE(m.loaded());
+    const host::picture face = host::decode_dib(m->bitmap(m->element(0)->bitmap_id));
+    auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(m->element(dial.needle));
+    const int px = needle->header.pos_x, py = needle->header.pos_y;
+    const int tip = needle_picture(*m, dial.needle).tip();
+    auto lit = [&](int x, int y) { return face.inside(x, y) && face.is_shown(x, y) && brightness(face.at(x, y)) > LIT; };
+    for (double value : dial.figures) {
+      SCOPED_TRACE(value);
+      const double a = host::needle_angle_of(needle, value);
+      // The mark: the first lit pixel on the ray outside the needle's tip.
+      int sx = -1, sy = -1;
+      for (double r = tip - 4; r <= tip + 16 && sx < 0; r += 0.5) {
+        int x = static_cast<int>(floor(px + 0.5 + r * cos(a))), y = static_cast<int>(floor(py + 0.5 + r * sin(a)));
+        if (lit(x, y)) sx = x, sy = y;
+      }
+      ASSERT_GE(sx, 0) << "no mark";
+      std::vector<uint8_t> seen(static_cast<size_t>(face.width) * face.height, 0);
+      std::vector<std::pair<int, int>> todo = {{sx, sy}};
+      seen[static_cast<size_t>(sy) * face.width + sx] = 1;
+      double innermost = 1e9;
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        innermost = std::min(innermost, hypot(x - px, y - py));
+        for (int dy = -REACH; dy <= REACH; ++dy)
+          for (int dx = -REACH; dx <= REACH; ++dx)
+            if (lit(x + dx, y + dy) && !seen[static_cast<size_t>(y + dy) * face.width + x + dx]) {
+              seen[static_cast<size_t>(y + dy) * face.width + x + dx] = 1;
+              todo.push_back({x + dx, y + dy});
+            }
+      }
+      EXPECT_GE(innermost, tip - 8) << "the mark runs into its figure (tip at " << tip << ")";
+    }
+  }
+}
+
+// The Mach scale's marks, read round the circle just outside the needle's
+// tip, stand at even steps from .3 to 1.0.
+TEST(FlightArt, MachMarksEvenlySpaced) {
+  shown_module m("orvik_mach_meter");
+  ASSERT_TRUE(m.loaded());
+  const host::picture face = host::decode_dib(m->bitmap(m->element(0)->bitmap_id));
+  const ELEMENT_HEADER* needle = m->element(1);
+  const double r = needle_picture(*m, 1).tip() + 4;
+  const double cx = needle->pos_x + 0.5, cy = needle->pos_y + 0.5;
+  const int steps = 14400;  // 0.025 degrees
+  std::vector<double> marks;
+  bool in_mark = false;
+  double from = 0;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = TURN * i / steps;
+    const int x = static_cast<int>(floor(cx + r * cos(a))), y = static_cast<int>(floor(cy + r * sin(a)));
+    const bool lit = face.is_shown(x, y) && brightness(face.at(x, y)) > LIT;
+    if (lit && !in_mark) from = a;
+    if (!lit && in_mark) marks.push_back((from + a) / 2);
+    in_mark = lit;
+  }
+  ASSERT_GE(marks.size(), 20u);
+  std::vector<double> gaps;
+  for (size_t i = 0; i < marks.size(); ++i)
+    gaps.push_back(i + 1 < marks.size() ? marks[i + 1] - marks[i] : marks[0] + TURN - marks[i]);
+  std::sort(gaps.begin(), gaps.end());
+  gaps.pop_back();  // from 1.0 round to .3: no marks
+  EXPECT_LE(gaps.back() / gaps.front(), 1.35) << gaps.size() + 1 << " marks";
+}
+
+// The weight field's white frame runs round its outermost pixels, and its
+// bottom line lies below the text box, where the host leaves it showing.
+TEST(FlightArt, WeightFieldFramedOnItsOuterEdge) {
+  shown_module m("orvik_tot_weight");
+  ASSERT_TRUE(m.loaded());
+  const host::picture field = host::decode_dib(m->bitmap(0x1400));
+  ASSERT_EQ(field.width, 105);
+  ASSERT_EQ(field.height, 38);
+  const int w = field.width, h = field.height;
+  for (int x = 0; x < w; ++x) {
+    EXPECT_GT(brightness(field.at(x, 0)), WHITE) << x;
+    EXPECT_GT(brightness(field.at(x, h - 1)), WHITE) << x;
+  }
+  for (int y = 0; y < h; ++y) {
+    EXPECT_GT(brightness(field.at(0, y)), WHITE) << y;
+    EXPECT_GT(brightness(field.at(w - 1, y)), WHITE) << y;
+  }
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) ASSERT_LT(brightness(field.at(x, y)), LIT) << x << "," << y;
+  const auto* text = reinterpret_cast<const ELEMENT_STRING*>(m->element(1));
+  EXPECT_LT(text->header.pos_y + text->box_h, h) << "the text box hides the bottom line";
+}
+
 }  // namespace

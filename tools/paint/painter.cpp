@@ -125,6 +125,17 @@ void canvas::numeral(const dial& d, double value, double radius, const char* tex
   label(d.x_at(value, radius), d.y_at(value, radius), text, font{size}, c, align::centre);
 }
 
+void canvas::numeral_inside(const dial& d, double value, double radius, const char* text,
+                            double size, colour c) {
+  select(font{size});
+  cairo_text_extents_t e, caps;
+  cairo_text_extents(cr_, text, &e);
+  cairo_text_extents(cr_, "H", &caps);
+  // label() centres on the advance and the capitals' height.
+  const double a = d.angle(value), half_w = e.x_advance / 2, half_h = -caps.y_bearing / 2;
+  numeral(d, value, radius - (half_w * fabs(cos(a)) + half_h * fabs(sin(a))), text, size, c);
+}
+
 void canvas::select(font f) {
   cairo_select_font_face(cr_, f.condensed ? CONDENSED_FAMILY : FONT_FAMILY,
                          CAIRO_FONT_SLANT_NORMAL,

@@ -136,6 +136,12 @@ class canvas {
   // Text centred on the point at `radius` in the direction of `value`.
   void numeral(const dial& d, double value, double radius, const char* text, double size,
                colour c = white);
+  // The same text on the same ray, as far out as it goes while its box
+  // reaches no further along the ray than `radius`: wide figures near 3 and
+  // 9 o'clock stand further in than those near 12 and 6, so each keeps the
+  // same distance from a tick that starts beyond `radius`.
+  void numeral_inside(const dial& d, double value, double radius, const char* text, double size,
+                      colour c = white);
 
   // Text; (x, y) is the anchor: by `a` horizontally, the middle of the
   // capitals vertically.

@@ -76,8 +76,8 @@ PAINT_BITMAP(asi_drum_mask, "bitmaps", asi::DRUM_MASK_ID, asi::WINDOW_W, asi::WI
   c.fill(paint::near_black);
 }
 
-// Pointing right from the pivot: a blade of nearly even width that keeps its
-// reach to x 74, the bitmap's last column, with a short point; a dark hub.
+// Pointing right from a dark hub on the pivot: a blade of nearly even width
+// from the hub to x 74, the bitmap's last column, with a short point.
 PAINT_BITMAP(asi_needle, "bitmaps", asi::NEEDLE_ID, asi::NEEDLE_W, asi::NEEDLE_H, 8, paint::keyed) {
   const double px = asi::NEEDLE_PIVOT_X + 0.5, py = asi::NEEDLE_PIVOT_Y + 0.5;
   const double tip = asi::NEEDLE_W - px;  // to the right edge of the last column
@@ -87,8 +87,6 @@ PAINT_BITMAP(asi_needle, "bitmaps", asi::NEEDLE_ID, asi::NEEDLE_W, asi::NEEDLE_H
   cairo_move_to(cr, px + tip, py);
   cairo_line_to(cr, px + tip - 7, py - 1.2);
   cairo_line_to(cr, px, py - 1.7);
-  cairo_line_to(cr, px - 10, py - 1.3);
-  cairo_line_to(cr, px - 10, py + 1.3);
   cairo_line_to(cr, px, py + 1.7);
   cairo_line_to(cr, px + tip - 7, py + 1.2);
   cairo_close_path(cr);

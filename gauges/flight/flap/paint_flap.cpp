@@ -12,6 +12,8 @@ namespace {
 constexpr double TIP = NEEDLE_W - needle.pivot_x - 2;
 constexpr double PX = needle.x + 0.5, PY = needle.y + 0.5;
 constexpr double PER_PERCENT = FULLY_DOWN / 100.0;
+constexpr double LEGEND_OFFSET = 5;  // from the needle's line to a legend's left edge
+constexpr double FIGURE_TICK_IN = TIP - 3, FIGURE_GAP = 5;  // figures keep clear of their ticks
 constexpr paint::colour face{22, 22, 24};
 }  // namespace
 
@@ -24,19 +26,27 @@ PAINT_BITMAP(flap_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
 
   c.ticks(d, 0, FULLY_DOWN, 5 * PER_PERCENT, TIP + 1, TIP + 7, 1.3);
   for (int p = 0; p <= 100; p += 20) {
-    c.tick(d, p * PER_PERCENT, TIP - 3, TIP + 9, 3.0);
+    c.tick(d, p * PER_PERCENT, FIGURE_TICK_IN, TIP + 9, 3.0);
+    if (p == 0 || p == 100) continue;
     char figure[8];
-    const char* text = p == 0 ? "UP" : p == 100 ? "DOWN" : figure;
-    if (p > 0 && p < 100) snprintf(figure, sizeof figure, "%d", p);
-    c.numeral(d, p * PER_PERCENT, p == 0 || p == 100 ? TIP - 18 : TIP - 16, text, p % 100 ? 15 : 13);
+    snprintf(figure, sizeof figure, "%d", p);
+    c.numeral_inside(d, p * PER_PERCENT, FIGURE_TICK_IN - FIGURE_GAP, figure, 15);
   }
+  // The end legends stand beside their marks, right of the needle resting
+  // there, so the needle at a stop points past its legend, not across it.
+  // Condensed and small, so 'DOWN' fits between '80' and the ticks below.
+  const paint::font legend{12, true, true};
+  c.label(PX + LEGEND_OFFSET, PY - TIP + 16, "UP", legend, paint::white, paint::align::left);
+  c.label(PX + LEGEND_OFFSET, PY + TIP - 16, "DOWN", legend, paint::white, paint::align::left);
   c.label(PX - 48, PY - 10, "FLAPS", paint::font{15, true, false});
   c.label(PX - 48, PY + 10, "PERCENT", paint::font{10, true, true});
   c.label(PX - 48, PY + 22, "EXTENDED", paint::font{10, true, true});
 }
 
-// White blade along the pivot's row, a dark tail to its left.
+// White blade along the pivot's row, a dark tail to its left; the hub is
+// as large as the rows below the pivot allow, so it stays whole.
 PAINT_BITMAP(flap_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
-  c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 5, paint::needle_white, 5, paint::hub_dark);
-  c.rect(1, needle.pivot_y - 2, needle.pivot_x - 5, 5, paint::dark_grey);
+  constexpr double hub_r = NEEDLE_H - (needle.pivot_y + 0.5) - 0.1;
+  c.rect(1, needle.pivot_y - 1, needle.pivot_x - 1, 3, paint::dark_grey);
+  c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 5, paint::needle_white, hub_r, paint::hub_dark);
 }

@@ -30,7 +30,8 @@ PAINT_BITMAP(mach_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
                  static_cast<int32_t>(lround(needle.y + 134 * sin(a))), UNITS_PER_MACH};
   const paint::dial d(extended, n + 1, needle.x, needle.y);
 
-  c.ticks(d, 0.30 * UNITS_PER_MACH, 1.0 * UNITS_PER_MACH, 0.02 * UNITS_PER_MACH, TIP + 1, TIP + 8, 1.3);
+  // A mark every .01, longer at each .x5, longest at the figures.
+  c.ticks(d, 0.30 * UNITS_PER_MACH, 1.0 * UNITS_PER_MACH, 0.01 * UNITS_PER_MACH, TIP + 1, TIP + 7, 1.2);
   c.ticks(d, 0.35 * UNITS_PER_MACH, 0.95 * UNITS_PER_MACH, 0.1 * UNITS_PER_MACH, TIP - 2, TIP + 10, 1.8);
   static const char* figures[] = {".3", ".4", ".5", ".6", ".7", ".8", ".9", "1.0"};
   for (int i = 0; i < 8; ++i) {
@@ -41,8 +42,10 @@ PAINT_BITMAP(mach_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
   c.label(needle.x + 0.5, needle.y + 52, "MACH METER", paint::font{15, true, false});
 }
 
-// White blade along the pivot's row, a dark tail to its left.
+// White blade along the pivot's row, a dark tail to its left; the hub is
+// as large as the rows below the pivot allow, so it stays whole.
 PAINT_BITMAP(mach_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
-  c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 5, paint::needle_white, 6, paint::hub_dark);
-  c.rect(1, needle.pivot_y - 2, needle.pivot_x - 6, 5, paint::dark_grey);
+  constexpr double hub_r = NEEDLE_H - (needle.pivot_y + 0.5) - 0.1;
+  c.rect(1, needle.pivot_y - 1, needle.pivot_x - 1, 3, paint::dark_grey);
+  c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 5, paint::needle_white, hub_r, paint::hub_dark);
 }

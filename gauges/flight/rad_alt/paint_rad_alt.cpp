@@ -13,10 +13,23 @@ using namespace rad_alt_dial;
 namespace {
 constexpr double POINTER_TIP = POINTER_W - pointer.pivot_x - 2;
 constexpr double PX = PIVOT_X + 0.5, PY = PIVOT_Y + 0.5;
-constexpr double FACE_R = 206;
 constexpr paint::colour frame_grey{64, 66, 70};
 constexpr paint::colour face{24, 24, 26};
 constexpr int POINTS = sizeof pointer_points / sizeof pointer_points[0];
+
+// The knob sits whole in the corner under its two click zones: centred on
+// the columns between them, its knurl 2 pixels above the zones' bottom.
+constexpr double KNOB_R = 30;
+constexpr double KNOB_X = (KNOB_LEFT_X + KNOB_LEFT_W + KNOB_RIGHT_X) / 2.0;
+constexpr double KNOB_Y = KNOB_LEFT_Y + KNOB_LEFT_H - 2 - KNOB_R;
+// The face stops short of the knob (224.5 pixels from the pivot to its
+// centre) and still clears the longest ticks, which end at the tip + 16.
+constexpr double FACE_R = 192;
+static_assert(FACE_R > POINTER_TIP + 16 + 4);
+
+// Figures keep this many pixels from the inner end of their ticks.
+constexpr double FIGURE_GAP = 5;
+constexpr double FIGURE_TICK_IN = POINTER_TIP - 3;
 
 double metres(double feet) {
   for (int i = 0; i + 1 < POINTS; ++i)
@@ -26,21 +39,21 @@ double metres(double feet) {
                                            (FEET_AT_POINT[i + 1] - FEET_AT_POINT[i]);
   return pointer_points[POINTS - 1].value;
 }
+
 }  // namespace
 
 PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
   c.fill(frame_grey);
   c.frame(2, 2, SIZE - 4, SIZE - 4, 3, paint::dark_grey);
-  // The knurled knob in the corner over its two click zones, its far side
-  // under the face's bezel so the scale stays clear.
-  const double kx = (KNOB_LEFT_X + KNOB_RIGHT_X + KNOB_RIGHT_W) / 2.0, ky = KNOB_LEFT_Y + KNOB_LEFT_H / 2.0;
-  c.disc(kx, ky, 44, paint::dark_grey);
-  for (int i = 0; i < 48; ++i) {
-    double a = i * 2 * needle_angle::PI / 48;
-    c.line(kx + 36 * cos(a), ky + 36 * sin(a), kx + 44 * cos(a), ky + 44 * sin(a), 2.0, paint::grey);
+  // The knurled index knob.
+  c.disc(KNOB_X, KNOB_Y, KNOB_R, paint::dark_grey);
+  for (int i = 0; i < 40; ++i) {
+    double a = i * 2 * needle_angle::PI / 40;
+    c.line(KNOB_X + (KNOB_R - 6) * cos(a), KNOB_Y + (KNOB_R - 6) * sin(a), KNOB_X + KNOB_R * cos(a),
+           KNOB_Y + KNOB_R * sin(a), 1.8, paint::grey);
   }
-  c.disc(kx, ky, 32, paint::colour{56, 56, 58});
-  c.ring(kx, ky, 32, 1.5, paint::grey);
+  c.disc(KNOB_X, KNOB_Y, KNOB_R - 8, paint::colour{56, 56, 58});
+  c.ring(KNOB_X, KNOB_Y, KNOB_R - 8, 1.5, paint::grey);
   c.face(PX, PY, FACE_R, face);
   const paint::dial d(pointer_points, PIVOT_X, PIVOT_Y);
 
@@ -53,13 +66,13 @@ PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) 
   for (int ft : figures) {
     char text[8];
     snprintf(text, sizeof text, "%d", ft);
-    c.tick(d, metres(ft), POINTER_TIP - 3, POINTER_TIP + 16, 3.0);
-    c.numeral(d, metres(ft), POINTER_TIP - 24, text, ft >= 1000 ? 17 : 19);
+    const double size = ft >= 1000 ? 17 : 19;
+    c.tick(d, metres(ft), FIGURE_TICK_IN, POINTER_TIP + 16, 3.0);
+    c.numeral_inside(d, metres(ft), FIGURE_TICK_IN - FIGURE_GAP, text, size);
   }
   c.label(PX, PY + 48, "RADAR", paint::font{16, true, false});
   c.label(PX, PY + 68, "ALTITUDE", paint::font{16, true, false});
   c.label(PX, PY + 94, "FEET", paint::font{13, true, false});
-
 }
 
 // The flag window: 'OFF' on red with the radio master off, 'ON' on light grey.

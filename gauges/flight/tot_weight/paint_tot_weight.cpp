@@ -12,5 +12,5 @@ PAINT_BITMAP(tot_weight_field, "bitmaps", 0x1400, 105, 38, 8, paint::cover) {
     }
   cairo_t* cr = c.cr();
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  c.frame(0.5, 0.5, 104, 37, 1, paint::white);
+  c.frame(0, 0, 105, 38, 1, paint::white);  // the picture's outermost pixels
 }

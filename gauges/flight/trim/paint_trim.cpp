@@ -39,7 +39,8 @@ PAINT_BITMAP(trim_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
   c.label(PX + 62, PY + 70, "NOSE DN.", paint::font{13, true, false});
 }
 
-// White blade along the pivot's row, a dark round hub on the pivot.
+// White blade along the pivot's row from a dark round hub on the pivot;
+// nothing behind the hub.
 PAINT_BITMAP(trim_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
-  c.needle(needle.pivot_x, needle.pivot_y, TIP, 14, 6, paint::needle_white, 10, paint::hub_dark);
+  c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 6, paint::needle_white, 10, paint::hub_dark);
 }

@@ -69,15 +69,20 @@ void draw_moving(picture& dst, const picture& strip, const picture& mask,
 }
 
 void draw_string(picture& dst, const ELEMENT_STRING* e, const std::string& text) {
-  int x = e->header.pos_x, y = e->header.pos_y, w = e->box_w, h = e->box_h;
-  picture box(std::max(w, 0), std::max(h, 0));
+  // Only the part of the box on the gauge is drawn, so the text fits that part.
+  int x0 = std::max(e->header.pos_x, 0), y0 = std::max(e->header.pos_y, 0);
+  int x1 = std::min(e->header.pos_x + e->box_w, dst.width);
+  int y1 = std::min(e->header.pos_y + e->box_h, dst.height);
+  if (x1 <= x0 || y1 <= y0) return;
+  int w = x1 - x0, h = y1 - y0;
+  picture box(w, h);
   if ((e->bg_colour & 0xFFFFFF) != 0)
-    for (int j = 0; j < box.height; ++j)
-      for (int i = 0; i < box.width; ++i) box.put(i, j, colourref_to_rgb(e->bg_colour));
-  int scale = std::max(1, (h - 2) / (FONT_H + 1));
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) box.put(i, j, colourref_to_rgb(e->bg_colour));
+  int scale = text_scale(text, w, h);
   int tw = text_width(text, scale);
   draw_text(box, (w - tw) / 2, (h - FONT_H * scale) / 2, text, scale, colourref_to_rgb(e->fg_colour));
-  blit(dst, box, x, y);
+  blit(dst, box, x0, y0);
 }
 
 }  // namespace
@@ -170,6 +175,12 @@ picture render(module& m, const render_overrides& overrides) {
 int text_width(const std::string& text, int scale) {
   if (text.empty()) return 0;
   return static_cast<int>(text.size()) * (FONT_W + 1) * scale - scale;
+}
+
+int text_scale(const std::string& text, int w, int h) {
+  int scale = h / FONT_H;
+  if (!text.empty()) scale = std::min(scale, w / text_width(text, 1));
+  return std::max(scale, 1);
 }
 
 void draw_text(picture& p, int x, int y, const std::string& text, int scale, uint32_t rgb) {

@@ -21,9 +21,11 @@
 //   give 0); there is no vertical travel (the records give no y range).
 //   Where the mask is not pure black, the strip's pixel shows, or the
 //   mask's own colour where the strip is pure black.
-// - String: the box is filled with bg_colour (unless pure black), the text
-//   drawn centred in the box in fg_colour with the host's 5 x 7 font,
-//   scaled by whole pixels to the box height, clipped to the box.
+// - String: the box, as far as it lies on the gauge, is filled with
+//   bg_colour (unless pure black) and the text drawn centred in it in
+//   fg_colour with the host's 5 x 7 font, at the largest whole-pixel scale
+//   at which the whole text fits that box in width and height (scale 1 when
+//   none does), clipped to it.
 #pragma once
 
 #include <stdint.h>
@@ -79,6 +81,8 @@ double needle_angle_of(const ELEMENT_NEEDLE* needle, double value);
 // Text in the host's font at (x, y), scale whole pixels per font pixel.
 void draw_text(picture& p, int x, int y, const std::string& text, int scale, uint32_t rgb);
 int text_width(const std::string& text, int scale);
+// The largest scale at which `text` fits w x h pixels, at least 1.
+int text_scale(const std::string& text, int w, int h);
 
 // RGBA PNG; pixels not shown are fully transparent, or laid on `backdrop`
 // when one is given.

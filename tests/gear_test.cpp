@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <math.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "element_checks.h"
 #include "host.h"
+#include "render.h"
 
 using host::simulator;
 namespace sl = host::sound_library;
@@ -507,6 +509,31 @@ TEST_F(GearModule, BrakeChuteRightOfItsBoxSendsNothing) {
   EXPECT_EQ(m.click(259, 30), 0);
   ASSERT_EQ(simulator::get().events.size(), 1u);
   EXPECT_EQ(simulator::get().events[0].id, BRAKE_CHUTE_TOGGLE);
+}
+
+// Both pictures keep the grip in the click box; only the pulled handle's
+// shaft reaches below it.
+TEST_F(GearModule, BrakeChuteGripInsideItsClickBox) {
+  load("tarn_brake_chute");
+  const int bx = 24, by = 9, bw = 190, bh = 47;
+  for (uint32_t id : {0x1200u, 0x1201u}) {
+    SCOPED_TRACE(testing::Message() << "bitmap 0x" << std::hex << id);
+    host::picture p = host::decode_dib(m.bitmap(id));
+    ASSERT_EQ(p.width, 260);
+    int drawn = 0, shaft_left = p.width, shaft_right = -1;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        if (!p.is_shown(x, y)) continue;
+        ++drawn;
+        ASSERT_TRUE(x >= bx && x < bx + bw && y >= by) << x << "," << y;
+        if (y >= by + bh) shaft_left = std::min(shaft_left, x), shaft_right = std::max(shaft_right, x);
+      }
+    EXPECT_GT(drawn, 150 * 20);
+    if (id == 0x1200)
+      EXPECT_EQ(shaft_right, -1) << "pushed in, nothing shows below the box";
+    else
+      EXPECT_TRUE(shaft_right >= 0 && shaft_right - shaft_left < 16) << shaft_left << ".." << shaft_right;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string>
@@ -544,6 +545,12 @@ TEST_F(RadioNav, RadioMasterRecordsAsGiven) {
   dib off(m.bitmap(0x1100)), on(m.bitmap(0x1101));
   EXPECT_EQ(off.black_pixels(), 93 * 93);  // the background's off position shows
   EXPECT_EQ(on.black_pixels(), 0);         // covers it entirely
+  // The corner lamp: a grey lens on the background, green in the on picture.
+  uint32_t grey = dib(m.bitmap(0x100)).at(12, 12), green = on.at(12, 12);
+  int r = grey >> 16, g = (grey >> 8) & 0xFF, b = grey & 0xFF;
+  EXPECT_TRUE(std::min({r, g, b}) >= 80 && std::max({r, g, b}) - std::min({r, g, b}) <= 12)
+      << std::hex << grey;
+  EXPECT_GT((green >> 8 & 0xFF), (green >> 16) + 60) << std::hex << green;
 }
 
 // The toggle goes out at every update at which the battery reads exactly

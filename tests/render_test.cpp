@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <math.h>
 
+#include "font5x7.h"
 #include "needle_angle.h"
 #include "render.h"
 #include "render_fixture.h"
@@ -33,6 +34,11 @@ class Render : public ::testing::Test {
   static bool in_box(int x, int y, int bx, int by, int bw, int bh) {
     return x >= bx && y >= by && x < bx + bw && y < by + bh;
   }
+  static bool in_a_text_box(int x, int y) {
+    for (const text_box& t : TEXTS)
+      if (in_box(x, y, t.x, t.y, t.w, t.h)) return true;
+    return false;
+  }
   host::module m;
   host::picture face;
 };
@@ -59,8 +65,8 @@ TEST_F(Render, NeedleTipLiesOnTheTablePoint) {
     int tip_x = 0, tip_y = 0;
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {
-        if (in_box(x, y, DRUM_X, DRUM_Y, WINDOW_W, WINDOW_H) ||
-            in_box(x, y, TEXT_X, TEXT_Y, TEXT_W, TEXT_H) || p.at(x, y) == face.at(x, y))
+        if (in_box(x, y, DRUM_X, DRUM_Y, WINDOW_W, WINDOW_H) || in_a_text_box(x, y) ||
+            p.at(x, y) == face.at(x, y))
           continue;
         double d = hypot(x - PIVOT_X, y - PIVOT_Y);
         if (d > far) far = d, tip_x = x, tip_y = y;
@@ -122,26 +128,73 @@ TEST_F(Render, DrumSlidesLinearlyOverItsRangeBehindTheMask) {
   EXPECT_EQ(mask.at(0, 0), 0x010101u);
 }
 
-TEST_F(Render, TextFillsItsBoxInItsColours) {
+// Pixels the font sets for `text` at scale 1.
+int glyph_pixels(const std::string& text) {
+  int n = 0;
+  for (char ch : text)
+    for (uint8_t row : host::font5x7[ch - host::FONT_FIRST]) n += __builtin_popcount(row);
+  return n;
+}
+
+TEST_F(Render, TextFitsItsBoxInItsColours) {
   host::picture p = draw(50.0, 0, 0);
   const uint32_t fg = 0xFFFF00, bg = 0x000040;  // the records' 0x00BBGGRR as RGB
-  int ink = 0;
-  for (int y = 0; y < TEXT_H; ++y)
-    for (int x = 0; x < TEXT_W; ++x) {
-      uint32_t c = p.at(TEXT_X + x, TEXT_Y + y);
-      ASSERT_TRUE(c == fg || c == bg) << x << "," << y << ": " << std::hex << c;
-      ink += c == fg;
-    }
-  // Two glyphs of the 5 x 7 font: "A" has 18 pixels, "1" 10.
-  EXPECT_EQ(ink, 28);
-  // Centred: the two 5-pixel cells and their 1-pixel gap (11 columns) start
-  // at column 14 of 40; "A" has ink in its first column, rows 1 to 6.
-  int first = TEXT_W, top = TEXT_H;
+  struct {
+    int scale;   // the largest at which the whole text fits
+    bool whole;  // false: wider than its box even at scale 1
+  } expected[TEXT_COUNT] = {{1, true}, {2, true}, {1, true}, {1, false}};
+  for (int k = 0; k < TEXT_COUNT; ++k) {
+    const text_box& t = TEXTS[k];
+    SCOPED_TRACE(std::string("text ") + t.text);
+    int ink = 0, top = t.h, bottom = -1;
+    for (int y = t.y; y < t.y + t.h; ++y)
+      for (int x = t.x; x < std::min(t.x + t.w, SIZE); ++x) {
+        uint32_t c = p.at(x, y);
+        ASSERT_TRUE(c == fg || c == bg) << x << "," << y << ": " << std::hex << c;
+        if (c != fg) continue;
+        ++ink;
+        top = std::min(top, y - t.y), bottom = std::max(bottom, y - t.y);
+      }
+    const int s = expected[k].scale;
+    // Every glyph here has ink in its top and bottom rows.
+    EXPECT_EQ(bottom - top + 1, host::FONT_H * s);
+    EXPECT_LE(abs(top - (t.h - 1 - bottom)), 1) << "not centred upright";
+    if (expected[k].whole)
+      EXPECT_EQ(ink, glyph_pixels(t.text) * s * s) << "text cut";
+    else
+      EXPECT_GT(ink, 0);
+  }
+  // Neither a box's colour nor its text lies outside the boxes.
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (!in_a_text_box(x, y)) ASSERT_TRUE(p.at(x, y) != fg && p.at(x, y) != bg) << x << "," << y;
+
+  // Centred across: "A1" takes 11 columns at scale 1 and starts at column
+  // 14 of 40 ("A" has ink in its first column).
+  int first = TEXT_W;
   for (int y = 0; y < TEXT_H; ++y)
     for (int x = 0; x < TEXT_W; ++x)
-      if (p.at(TEXT_X + x, TEXT_Y + y) == fg) first = std::min(first, x), top = std::min(top, y);
+      if (p.at(TEXT_X + x, TEXT_Y + y) == fg) first = std::min(first, x);
   EXPECT_EQ(first, 14);
-  EXPECT_EQ(top, 2);  // 7 rows in 12: 2 above, 3 below
+}
+
+TEST(TextScale, LargestScaleAtWhichTheWholeTextFits) {
+  // Six characters take 35 columns at scale 1 (5 each and a gap between),
+  // seven rows.
+  struct {
+    const char* text;
+    int w, h;
+    int scale;
+  } cases[] = {
+      {"118.50", 190, 50, 5},  {"118.50", 175, 35, 5}, {"118.50", 174, 35, 4},
+      {"118.50", 175, 34, 4},  {"118.50", 193, 50, 5}, {"0.0", 193, 50, 7},
+      {"8", 5, 7, 1},          {"8", 9, 14, 1},        {"8", 10, 14, 2},
+      {"118.50", 20, 50, 1},   {"8", 40, 3, 1},        {"", 10, 20, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.w) + " x " + std::to_string(c.h));
+    EXPECT_EQ(host::text_scale(c.text, c.w, c.h), c.scale);
+  }
 }
 
 TEST(RenderShipped, AnInvisibleGaugeDrawsNothing) {

@@ -189,6 +189,12 @@ void canvas::needle(double px, double py, double length, double tail, double wid
   }
 }
 
+void canvas::grey_lamp(double cx, double cy, double r) {
+  disc(cx, cy, r, dark_grey);
+  ring(cx, cy, r - 0.5, 1.0, grey);
+  disc(cx, cy, r * 0.78, colour{104, 104, 106});
+}
+
 void canvas::round_lamp(double cx, double cy, double r, colour lamp, bool lit) {
   disc(cx, cy, r, dark_grey);  // the bezel
   ring(cx, cy, r - 0.5, 1.0, grey);

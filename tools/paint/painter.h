@@ -164,6 +164,8 @@ class canvas {
   // Lamps: a lit lamp glows in its colour with a bright centre; a dark one
   // is the same lens unlit (dim, desaturated), so both read at a glance.
   void round_lamp(double cx, double cy, double r, colour lamp, bool lit);
+  // A small unlit lamp that reads grey: a dark rim, a grey ring, a mid-grey lens.
+  void grey_lamp(double cx, double cy, double r);
   void square_lamp(double x, double y, double w, double h, colour lamp, bool lit,
                    const char* legend = nullptr, double legend_size = 0);
 

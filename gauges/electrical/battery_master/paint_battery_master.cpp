@@ -56,13 +56,10 @@ void paint_face(paint::canvas& c, bool on) {
   cairo_restore(cr);
 
   // The corner lamp.
-  if (on) {
+  if (on)
     c.round_lamp(LAMP_X, LAMP_Y, LAMP_R, paint::green, true);
-  } else {
-    c.disc(LAMP_X, LAMP_Y, LAMP_R, paint::dark_grey);
-    c.ring(LAMP_X, LAMP_Y, LAMP_R - 0.5, 1.0, paint::grey);
-    c.disc(LAMP_X, LAMP_Y, LAMP_R * 0.78, paint::colour{104, 104, 106});
-  }
+  else
+    c.grey_lamp(LAMP_X, LAMP_Y, LAMP_R);
 }
 
 }  // namespace

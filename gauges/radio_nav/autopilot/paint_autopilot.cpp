@@ -120,32 +120,36 @@ PAINT_BITMAP(autopilot_platform, "bitmaps", PLATFORM_BITMAP, PLATFORM_W, PLATFOR
   c.disc(px, py - 2, 34, push_red);
   c.label(px, py - 2, "PUSH", paint::font{16, true});
 
-  // The controller box with the knurled knob on top.
-  knurled_knob(c, 450, 82, 44);
-  c.plate(256, 118, 390, 380, box_colour, true);
-  c.frame(262, 124, 378, 368, 2, box_light);
+  // The controller box with the knurled knob on top; wide enough that its
+  // lower right screw stands clear of the ALT mount.
+  knurled_knob(c, 466, 82, 44);
+  c.plate(256, 118, 420, 390, box_colour, true);
+  c.frame(262, 124, 408, 378, 2, box_light);
   // The trim window with its three indicators.
-  c.rect(320, 150, 260, 120, paint::colour{16, 16, 18});
-  c.frame(320, 150, 260, 120, 3, paint::grey);
+  c.rect(336, 150, 260, 120, paint::colour{16, 16, 18});
+  c.frame(336, 150, 260, 120, 3, paint::grey);
   const char* trims[3] = {"RUD", "AIL", "EL"};
   for (int i = 0; i < 3; ++i) {
-    double x = 363 + 87 * i;
+    double x = 379 + 87 * i;
     c.rect(x - 4, 165, 8, 70, paint::colour{200, 200, 190});
     c.line(x - 16, 200, x + 16, 200, 3, paint::red);
     c.label(x, 254, trims[i], paint::font{12, true});
   }
 
-  // MSTR and ALT with their levers down; the icons cover them with the lever up.
+  // MSTR and ALT with their levers down; the icons cover them with the lever
+  // up. Up is on, so each 'ON' stands just above its lever picture, under
+  // the switch's name.
   const double mx = MASTER_LEVER_AT.x + MASTER_LEVER_W / 2.0, my = MASTER_LEVER_AT.y + MASTER_LEVER_H / 2.0;
   const double ax = ALT_LEVER_AT.x + ALT_LEVER_W / 2.0, ay = ALT_LEVER_AT.y + ALT_LEVER_H / 2.0;
-  c.label(mx, MASTER_LEVER_AT.y - 8, "MSTR", paint::font{14, true});
-  c.label(mx, MASTER_LEVER_AT.y + MASTER_LEVER_H + 8, "ON", paint::font{12, true});
+  c.label(mx, MASTER_LEVER_AT.y - 28, "MSTR", paint::font{14, true});
+  c.label(mx, MASTER_LEVER_AT.y - 9, "ON", paint::font{12, true});
   c.fringe(box_colour);
   toggle(c, mx, my, false);
-  // ALT stands on its own mount at the box's right edge.
-  c.plate(ALT_BOX.x + 4, ALT_BOX.y - 14, ALT_BOX.w - 8, ALT_BOX.h + 24, box_colour, false);
-  c.label(ax, ALT_LEVER_AT.y - 4, "ALT", paint::font{14, true});
-  c.label(ax, ALT_LEVER_AT.y + ALT_LEVER_H + 6, "ON", paint::font{12, true});
+  // ALT stands on its own mount inside the box, around its lever picture.
+  const double mount_x = ALT_LEVER_AT.x - 14, mount_y = ALT_LEVER_AT.y - 42;
+  c.plate(mount_x, mount_y, ALT_LEVER_W + 28, ALT_LEVER_H + 48, box_colour, false);
+  c.label(ax, ALT_LEVER_AT.y - 28, "ALT", paint::font{14, true});
+  c.label(ax, ALT_LEVER_AT.y - 9, "ON", paint::font{12, true});
   toggle(c, ax, ay, false);
   // The AILERON knob between them.
   knurled_knob(c, 445, 395, 38);

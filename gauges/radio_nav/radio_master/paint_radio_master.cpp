@@ -30,7 +30,10 @@ void knob(paint::canvas& c, bool on) {
   cairo_set_source_rgb(cr, paint::white.r / 255.0, paint::white.g / 255.0, paint::white.b / 255.0);
   cairo_fill(cr);
   c.line(CX - dx * (R - 6), CY - dy * (R - 6), CX + dx * (R - 16), CY + dy * (R - 16), 2.5, paint::white);
-  c.round_lamp(12, 12, 6, on ? paint::green : paint::grey, on);
+  if (on)
+    c.round_lamp(12, 12, 6, paint::green, true);
+  else
+    c.grey_lamp(12, 12, 6);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace {
 
+// Whether the module makes the take-off callouts.
 enum asi_sound { TAKEOFF_CALLOUTS, NO_SOUND };
 
 struct asi_instance {

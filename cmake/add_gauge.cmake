@@ -1,9 +1,12 @@
 # add_gauge(<gauge> SOURCE <design source> BITMAPS <folder>
-#           [INSTANCE <row>] [OUTPUT_SUBDIR <folder>] [TARGET <target name>]
+#           [INSTANCE <engine>] [OUTPUT_SUBDIR <folder>] [TARGET <target name>]
 #           [TEST_ONLY])
 #
-# Makes one gauge module from a design source, its bitmaps folder (files named
-# by resource id, such as 0x1100.bmp) and the instance row the source selects.
+# Makes one gauge module from a design source and its bitmaps folder (files
+# named by resource id, such as 0x1100.bmp). The source sees the gauge name as
+# GAUGE_NAME, by which a design built as several modules finds its row; a
+# design built once per engine also takes the engine number, 1 to 4, as
+# INSTANCE (GAUGE_INSTANCE in the source).
 # win32: <gauge>.gau, a DLL with exactly the exports Linkage and ImportTable,
 # the bitmaps and the version resource. linux32: <gauge>.so exporting the same
 # two symbols, its bitmaps copied beside it into <gauge>.bitmaps/.
@@ -34,9 +37,6 @@ function(add_gauge name)
   if(NOT G_TARGET)
     set(G_TARGET ${name})
   endif()
-  if(NOT DEFINED G_INSTANCE)
-    set(G_INSTANCE 0)
-  endif()
   set(out_dir ${GAUGE_OUTPUT_DIR})
   if(G_TEST_ONLY)
     set(out_dir ${CMAKE_BINARY_DIR}/test_modules)
@@ -49,7 +49,10 @@ function(add_gauge name)
   add_library(${G_TARGET} MODULE ${G_SOURCE} $<TARGET_OBJECTS:gauge_frame>)
   gauge_code_options(${G_TARGET})
   target_include_directories(${G_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/frame)
-  target_compile_definitions(${G_TARGET} PRIVATE GAUGE_NAME="${name}" GAUGE_INSTANCE=${G_INSTANCE})
+  target_compile_definitions(${G_TARGET} PRIVATE GAUGE_NAME="${name}")
+  if(DEFINED G_INSTANCE)
+    target_compile_definitions(${G_TARGET} PRIVATE GAUGE_INSTANCE=${G_INSTANCE})
+  endif()
   set_target_properties(${G_TARGET} PROPERTIES
     PREFIX "" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${out_dir} RUNTIME_OUTPUT_DIRECTORY ${out_dir})

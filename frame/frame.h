@@ -147,7 +147,8 @@ constexpr GAUGEHDR gauge_header_record(const char* name, ELEMENT_HEADER** elemen
 
 }  // namespace frame
 
-// The build passes each module's name and the instance row it selects.
+// The build passes each module's name and, to a design built once per
+// engine, the engine number.
 #ifndef GAUGE_NAME
 #define GAUGE_NAME "unnamed"
 #endif

@@ -1,9 +1,8 @@
 // tarn_gen_light1 to tarn_gen_light4: the generator lamp of one engine. Dark
 // while the battery master is off; with it on, red while the engine runs
 // below 18 percent and green above. Module n reads engine n.
-#include <string_view>
-
 #include "gen_light_face.h"
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -11,21 +10,25 @@ using namespace gen_light_face;
 
 namespace {
 
+// The order in which the two records are refreshed.
+enum read_order { SPEED_THEN_BATTERY, BATTERY_THEN_SPEED };
+
 struct gen_light_row {
   const char* gauge;     // the module this row belongs to
   int32_t speed_token;   // the engine's speed, percent
-  bool speed_first;      // refresh the speed before the battery
+  read_order order;
 };
 
 constexpr gen_light_row lamps[] = {
-    {"tarn_gen_light1", VAR_ENGINE1_RPM_PERCENT, true},
-    {"tarn_gen_light2", VAR_ENGINE2_RPM_PERCENT, false},
-    {"tarn_gen_light3", VAR_ENGINE3_RPM_PERCENT, false},
-    {"tarn_gen_light4", VAR_ENGINE4_RPM_PERCENT, false},
+    {"tarn_gen_light1", VAR_ENGINE1_RPM_PERCENT, SPEED_THEN_BATTERY},
+    {"tarn_gen_light2", VAR_ENGINE2_RPM_PERCENT, BATTERY_THEN_SPEED},
+    {"tarn_gen_light3", VAR_ENGINE3_RPM_PERCENT, BATTERY_THEN_SPEED},
+    {"tarn_gen_light4", VAR_ENGINE4_RPM_PERCENT, BATTERY_THEN_SPEED},
 };
 static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
 constexpr gen_light_row lamp = lamps[GAUGE_INSTANCE - 1];
-static_assert(std::string_view(lamp.gauge) == GAUGE_NAME, "the build selects the row of its module");
+static_assert(&frame::instance_row<lamps>() == &lamps[GAUGE_INSTANCE - 1],
+              "engine n's row is named for its module");
 
 }  // namespace
 
@@ -33,8 +36,8 @@ static_assert(std::string_view(lamp.gauge) == GAUGE_NAME, "the build selects the
 static MODULE_VAR gen_battery_var = frame::module_var(VAR_BATTERY_MASTER_ON);
 static MODULE_VAR gen_engine_speed_var = frame::module_var(lamp.speed_token);
 static MODULE_VAR* const gen_records[] = {
-    lamp.speed_first ? &gen_engine_speed_var : &gen_battery_var,
-    lamp.speed_first ? &gen_battery_var : &gen_engine_speed_var,
+    lamp.order == SPEED_THEN_BATTERY ? &gen_engine_speed_var : &gen_battery_var,
+    lamp.order == SPEED_THEN_BATTERY ? &gen_battery_var : &gen_engine_speed_var,
 };
 static constexpr frame::gauge_logic gen_light_logic = {.records = gen_records, .record_count = 2};
 static constexpr GAUGE_CALLBACK gen_light_gauge_callback = frame::gauge_callback<gen_light_logic>;

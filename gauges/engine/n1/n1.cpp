@@ -1,5 +1,6 @@
 // orvik_n1_1 to orvik_n1_4: engine speed of one engine in percent, a dial
 // with a main needle and, over it, the needle of a vernier sub-dial.
+#include "instance_row.h"
 #include "n1_dial.h"
 #include "shapes.h"
 #include "templates.h"
@@ -7,17 +8,20 @@
 // Module n reads engine n; engine 1's module carries its dial under its own
 // id.
 struct n1_instance {
+  const char* gauge;
   int32_t token;
   uint32_t dial_bitmap;
 };
 static constexpr n1_instance n1_instances[] = {
-    {VAR_ENGINE1_RPM_PERCENT, n1_dial::DIAL_BITMAP_ENGINE1},
-    {VAR_ENGINE2_RPM_PERCENT, n1_dial::DIAL_BITMAP},
-    {VAR_ENGINE3_RPM_PERCENT, n1_dial::DIAL_BITMAP},
-    {VAR_ENGINE4_RPM_PERCENT, n1_dial::DIAL_BITMAP},
+    {"orvik_n1_1", VAR_ENGINE1_RPM_PERCENT, n1_dial::DIAL_BITMAP_ENGINE1},
+    {"orvik_n1_2", VAR_ENGINE2_RPM_PERCENT, n1_dial::DIAL_BITMAP},
+    {"orvik_n1_3", VAR_ENGINE3_RPM_PERCENT, n1_dial::DIAL_BITMAP},
+    {"orvik_n1_4", VAR_ENGINE4_RPM_PERCENT, n1_dial::DIAL_BITMAP},
 };
 static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
 static constexpr n1_instance engine = n1_instances[GAUGE_INSTANCE - 1];
+static_assert(&frame::instance_row<n1_instances>() == &n1_instances[GAUGE_INSTANCE - 1],
+              "engine n's row is named for its module");
 
 // The speed as of the latest pre-update, for the vernier.
 static MODULE_VAR n1_vernier_var = frame::module_var(engine.token);

@@ -1,28 +1,29 @@
 // The airspeed indicator: the needle shows hundreds of knots, a tens drum
 // behind the face's window the knots within the hundred. One design, three
-// modules; the instance row says whether the module makes the take-off
-// callouts (60 and 70 knots, then go or abort after a counted run with
-// engine 1's water injection on).
-#include <string_view>
-
+// modules; the module's row says whether it makes the take-off callouts
+// (60 and 70 knots, then go or abort after a counted run with engine 1's
+// water injection on).
 #include "asi_design.h"
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
 namespace {
 
+// Whether the module makes the take-off callouts.
+enum asi_sound { TAKEOFF_CALLOUTS, NO_SOUND };
+
 struct asi_instance {
-  const char* name;
-  bool callouts;
+  const char* gauge;
+  asi_sound sound;
 };
 
 constexpr asi_instance instances[] = {
-    {"tarn_asi", true},
-    {"tarn_asi_TEST9", true},  // the same gauge under a second name
-    {"orvik_asi", false},      // dial only, base skeleton, no sound
+    {"tarn_asi", TAKEOFF_CALLOUTS},
+    {"tarn_asi_TEST9", TAKEOFF_CALLOUTS},  // the same gauge under a second name
+    {"orvik_asi", NO_SOUND},               // dial only, base skeleton
 };
-constexpr asi_instance instance = instances[GAUGE_INSTANCE];
-static_assert(std::string_view(instance.name) == GAUGE_NAME, "instance row and module name differ");
+constexpr asi_instance instance = frame::instance_row<instances>();
 
 }  // namespace
 
@@ -125,4 +126,4 @@ static constinit auto mouse_rects = frame::display_only();
 
 constinit GAUGEHDR gauge_header = frame::gauge_header_record(
     GAUGE_NAME, face, mouse_rects,
-    instance.callouts ? asi_callout_gauge_callback : asi_gauge_callback);
+    instance.sound == TAKEOFF_CALLOUTS ? asi_callout_gauge_callback : asi_gauge_callback);

@@ -1,9 +1,7 @@
 // tarn_trim and tarn_trimTEST3: the elevator trim indicator, one needle on
 // the trim position and two stepping zones that trim nose up and nose down.
 // The second module is the same gauge under another name.
-#include <iterator>
-#include <string_view>
-
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 #include "trim_dial.h"
@@ -11,10 +9,9 @@
 using namespace trim_dial;
 
 namespace {
+// The modules built from this source; a build under any other name fails.
 constexpr const char* trim_modules[] = {"tarn_trim", "tarn_trimTEST3"};
-static_assert(GAUGE_INSTANCE < std::size(trim_modules));
-static_assert(std::string_view(trim_modules[GAUGE_INSTANCE]) == GAUGE_NAME,
-              "the build selects the row of its module");
+[[maybe_unused]] constexpr const char* trim_module = frame::instance_row<trim_modules>();
 }  // namespace
 
 static constexpr GAUGE_CALLBACK trim_gauge_callback = frame::base_gauge_callback;

@@ -1,9 +1,7 @@
 // tarn_droptank_boost, tarn_Rdrop_boost: a drop-tank boost pump switch with
 // two lamps. Both show the one boost variable (lever up, lamps green only
 // while it reads exactly 1); each sends its own pump's toggle event.
-#include <iterator>
-#include <string_view>
-
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -20,9 +18,7 @@ constexpr boost_row switches[] = {
     {"tarn_Rdrop_boost", VAR_DROPTANK_BOOST_ON, EVT_RIGHT_DROPTANK_BOOST_TOGGLE},
 };
 
-static_assert(GAUGE_INSTANCE < std::size(switches));
-constexpr boost_row row = switches[GAUGE_INSTANCE];
-static_assert(std::string_view(row.gauge) == GAUGE_NAME, "the build selects the row of its module");
+constexpr boost_row row = frame::instance_row<switches>();
 
 constexpr uint32_t LEVER_DOWN_BITMAP = 0x100;  // lever down, lamps red
 constexpr uint32_t LEVER_BITMAP = 0x1100;      // all black, then lever up with green lamps

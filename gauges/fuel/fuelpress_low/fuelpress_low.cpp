@@ -1,7 +1,6 @@
 // tarn_fuelpress_low_1 to tarn_fuelpress_low_4: the low fuel pressure lamps
 // of one engine, dark while the engine turns above its threshold speed.
-#include <string_view>
-
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -22,7 +21,8 @@ constexpr fuelpress_row lamps[] = {
 
 static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
 constexpr fuelpress_row row = lamps[GAUGE_INSTANCE - 1];
-static_assert(std::string_view(row.gauge) == GAUGE_NAME, "the build selects the row of its module");
+static_assert(&frame::instance_row<lamps>() == &lamps[GAUGE_INSTANCE - 1],
+              "engine n's row is named for its module");
 
 constexpr uint32_t DARK_LAMPS_BITMAP = 0x1300;
 constexpr uint32_t LAMPS_BITMAP = 0x1200;  // lit, then all black

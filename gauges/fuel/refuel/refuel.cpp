@@ -2,26 +2,28 @@
 // asks the host to add fuel and then opens or closes panel window 7; the
 // in-flight spot does so only while the aircraft is airborne.
 #include <iterator>
-#include <string_view>
 
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
 namespace {
 
+// When a click refuels; airborne is judged on the on-ground record of the
+// latest pre-update.
+enum refuel_when { AIRBORNE_ONLY, ANY_TIME };
+
 struct refuel_row {
   const char* gauge;
-  bool airborne_only;  // judged on the on-ground record of the latest pre-update
+  refuel_when when;
 };
 
 constexpr refuel_row spots[] = {
-    {"tarn_inflight_refuel", true},
-    {"orvik_add_fuel", false},
+    {"tarn_inflight_refuel", AIRBORNE_ONLY},
+    {"orvik_add_fuel", ANY_TIME},
 };
 
-static_assert(GAUGE_INSTANCE < std::size(spots));
-constexpr refuel_row spot = spots[GAUGE_INSTANCE];
-static_assert(std::string_view(spot.gauge) == GAUGE_NAME, "the build selects the row of its module");
+constexpr refuel_row spot = frame::instance_row<spots>();
 
 constexpr uint32_t SPOT_BITMAP = 0x1100;  // all black
 // One row shorter than the 30 x 40 picture, as the panel has it.
@@ -53,13 +55,13 @@ static int32_t GAUGE_CALL add_fuel_click(PIXPOINT*, uint32_t) {
 // The refresh list and click of the row: only the in-flight spot reads the
 // on-ground record.
 static constexpr frame::gauge_logic refuel_logic() {
-  if constexpr (spot.airborne_only)
+  if constexpr (spot.when == AIRBORNE_ONLY)
     return {.records = inflight_records, .record_count = std::size(inflight_records)};
   else
     return {};
 }
 static constexpr MOUSE_CALLBACK refuel_click() {
-  if constexpr (spot.airborne_only)
+  if constexpr (spot.when == AIRBORNE_ONLY)
     return inflight_refuel_click;
   else
     return add_fuel_click;

@@ -1,9 +1,7 @@
 // tarn_fuel_shutoff_1 to tarn_fuel_shutoff_4: the fuel shut-off valve switch
 // of one engine. The handle shows the valve variable as the image index; a
 // click sends the valve's toggle event.
-#include <iterator>
-#include <string_view>
-
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -28,7 +26,8 @@ constexpr shutoff_row switches[] = {
 
 static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
 constexpr shutoff_row row = switches[GAUGE_INSTANCE - 1];
-static_assert(std::string_view(row.gauge) == GAUGE_NAME, "the build selects the row of its module");
+static_assert(&frame::instance_row<switches>() == &switches[GAUGE_INSTANCE - 1],
+              "engine n's row is named for its module");
 
 constexpr uint32_t BACKDROP_BITMAP = 0x100;  // all black: the panel behind shows
 constexpr uint32_t HANDLE_BITMAP = 0x1100;   // across, then upright

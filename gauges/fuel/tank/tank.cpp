@@ -2,9 +2,7 @@
 // tarn_fuel_center_cln: the quantity of one tank, a dial whose needle the
 // tank variable drives unchanged through a two-point table from the tank's
 // full mark to '0'.
-#include <iterator>
-#include <string_view>
-
+#include "instance_row.h"
 #include "shapes.h"
 #include "tank_dial.h"
 #include "templates.h"
@@ -27,9 +25,7 @@ constexpr tank_row tanks[] = {
     {"tarn_fuel_center_cln", VAR_FUEL_CENTER_TANK, 0x1400, 0x1500, tank_dial::centre_full},
 };
 
-static_assert(GAUGE_INSTANCE < std::size(tanks));
-constexpr tank_row tank = tanks[GAUGE_INSTANCE];
-static_assert(std::string_view(tank.gauge) == GAUGE_NAME, "the build selects the row of its module");
+constexpr tank_row tank = frame::instance_row<tanks>();
 
 constexpr needle_place needle_at = {tank.needle_bitmap, tank_dial::CENTRE_X, tank_dial::CENTRE_Y,
                                     tank_dial::NEEDLE_PIVOT_X, tank_dial::NEEDLE_PIVOT_Y};

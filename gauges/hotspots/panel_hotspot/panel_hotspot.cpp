@@ -1,8 +1,7 @@
 // The panel window click spots: invisible gauges whose one click box sends
 // one key event, mostly to open or close a panel sub-window. Five modules
-// are built from this source; each selects its row of `spots`.
-#include <string_view>
-
+// are built from this source; each finds its row of `spots` by its name.
+#include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -25,9 +24,7 @@ constexpr panel_hotspot_row spots[] = {
     {"tarn_toggle_fuel_pnl", 0, 0, 26, 24, EVT_TOGGLE_PANEL_WINDOW_2, nullptr},
 };
 
-static_assert(GAUGE_INSTANCE < std::size(spots));
-constexpr panel_hotspot_row spot = spots[GAUGE_INSTANCE];
-static_assert(std::string_view(spot.gauge) == GAUGE_NAME, "the build selects the row of its module");
+constexpr panel_hotspot_row spot = frame::instance_row<spots>();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // orvik_vhf_com, orvik_ils, orvik_tacan (the control head) and orvik_adf:
 // a face with the tuned frequency as text in its window and click zones over
-// its knobs and ID button. One design; each module selects its row of `heads`.
+// its knobs and ID button. One design; each module finds its row of `heads`
+// by its name.
 //
 // The frequency variables hold BCD digits in the low 32 bits of their value.
 // A text is built as the radios' own readouts build it: every nibble printed
@@ -11,9 +12,10 @@
 #include <stdlib.h>
 
 #include <bit>
-#include <string_view>
+#include <iterator>
 #include <utility>
 
+#include "instance_row.h"
 #include "kernel_api.h"
 #include "radio_head_layout.h"
 #include "shapes.h"
@@ -105,6 +107,9 @@ constexpr zone adf_zones[] = {
     {radio_head::adf_ident, EVT_ADF_IDENT},
 };
 
+// The records a head refreshes: none, or the ADF extension record.
+enum head_records { NO_RECORDS, ADF_EXTENSION };
+
 struct head_row {
   const char* gauge;  // the module this row belongs to
   int32_t text_x, text_y, box_w, box_h;
@@ -113,29 +118,28 @@ struct head_row {
   ELEMENT_CALLBACK text;
   const zone* zones;        // in list order
   size_t zone_count;
-  bool reads_extension;     // refreshes the ADF extension record
+  head_records records;
 };
 
 constexpr uint32_t WHITE = 0x00FFFFFF;
 
 constexpr head_row heads[] = {
     {"orvik_vhf_com", 68, 52, 190, 50, {WHITE, 0, 0, 700}, VAR_COM_FREQUENCY_BCD, bcd_freq_text,
-     com_zones, std::size(com_zones), false},
+     com_zones, std::size(com_zones), NO_RECORDS},
     {"orvik_ils", 68, 52, 190, 50, {WHITE, 0, 0, 700}, VAR_ILS_FREQUENCY_BCD, bcd_freq_text,
-     ils_zones, std::size(ils_zones), false},
+     ils_zones, std::size(ils_zones), NO_RECORDS},
     {"orvik_tacan", 63, 52, 195, 50, {WHITE, 0x010101, 0x010101, 900}, VAR_TACAN_FREQUENCY_BCD,
-     bcd_freq_text, tacan_zones, std::size(tacan_zones), false},
+     bcd_freq_text, tacan_zones, std::size(tacan_zones), NO_RECORDS},
     // The text box is wider than the face.
     {"orvik_adf", 63, 52, 322, 50, {WHITE, 0, 0, 700}, VAR_ADF_FREQUENCY_BCD, adf_freq_text,
-     adf_zones, std::size(adf_zones), true},
+     adf_zones, std::size(adf_zones), ADF_EXTENSION},
 };
 
-static_assert(GAUGE_INSTANCE < std::size(heads));
-constexpr head_row head = heads[GAUGE_INSTANCE];
-static_assert(std::string_view(head.gauge) == GAUGE_NAME, "the build selects the row of its module");
+constexpr head_row head = frame::instance_row<heads>();
 
 constexpr frame::gauge_logic adf_logic = {.records = adf_records, .record_count = 1};
-constexpr const frame::gauge_logic& logic = head.reads_extension ? adf_logic : frame::base_logic;
+constexpr const frame::gauge_logic& logic =
+    head.records == ADF_EXTENSION ? adf_logic : frame::base_logic;
 
 template <size_t... I>
 constexpr auto head_clicks(std::index_sequence<I...>) {

@@ -104,7 +104,8 @@ void pre_initialize(GAUGEHDR* header) {
 void pre_update(const frame::gauge_logic& logic) {
   find_or_load();
   bind_entries();
-  for (uint32_t i = 0; i < logic.record_count; ++i) frame::panels()->lookup_var(logic.records[i]);
+  for (uint32_t i = 0; i < logic.records.count; ++i)
+    frame::panels()->lookup_var(logic.records.first[i]);
   if (logic.update != nullptr) logic.update();
 }
 

@@ -28,11 +28,20 @@ extern ELEMENT_HEADER* root_element;
 
 namespace frame {
 
+// A gauge's stand-alone records in refresh order, taken from its array so
+// that the count always matches: `.records = records`.
+struct record_list {
+  MODULE_VAR* const* first = nullptr;
+  uint32_t count = 0;
+  constexpr record_list() = default;
+  template <uint32_t N>
+  constexpr record_list(MODULE_VAR* const (&records)[N]) : first(records), count(N) {}
+};
+
 // What a gauge adds to the skeleton. Every member is optional: an empty
 // gauge_logic is the base variant.
 struct gauge_logic {
-  MODULE_VAR* const* records = nullptr;  // stand-alone records, refresh order
-  uint32_t record_count = 0;
+  record_list records;
   void (*update)() = nullptr;        // runs after the records are refreshed
   void (*first_draw)() = nullptr;    // resets and logic of the first pre-draw
   int32_t* named_flag = nullptr;     // named variable, published at pre-install

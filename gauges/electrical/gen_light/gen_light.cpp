@@ -36,7 +36,7 @@ static MODULE_VAR* const gen_records[] = {
     lamp.speed_first ? &gen_engine_speed_var : &gen_battery_var,
     lamp.speed_first ? &gen_battery_var : &gen_engine_speed_var,
 };
-static constexpr frame::gauge_logic gen_light_logic = {.records = gen_records, .record_count = 2};
+static constexpr frame::gauge_logic gen_light_logic = {.records = gen_records};
 static constexpr GAUGE_CALLBACK gen_light_gauge_callback = frame::gauge_callback<gen_light_logic>;
 
 // The threshold is a double: a speed just below 18 must not round up to it.

@@ -44,7 +44,7 @@ static_assert(std::string_view(lever.gauge) == GAUGE_NAME, "the build selects th
 // The beacon switch as of the latest pre-update.
 static MODULE_VAR beacon_state_var = frame::module_var(VAR_BEACON_LIGHTS_ON);
 static MODULE_VAR* const beacon_records[] = {&beacon_state_var};
-static constexpr frame::gauge_logic beacon_logic = {.records = beacon_records, .record_count = 1};
+static constexpr frame::gauge_logic beacon_logic = {.records = beacon_records};
 
 // Lever down while the beacon is on, up while it is off; any other value
 // (NaN included) gives the own value. -0.0 equals 0.0.

@@ -23,7 +23,7 @@ static constexpr n1_instance engine = n1_instances[GAUGE_INSTANCE - 1];
 static MODULE_VAR n1_vernier_var = frame::module_var(engine.token);
 static MODULE_VAR* const n1_records[] = {&n1_vernier_var};
 
-static constexpr frame::gauge_logic n1_logic = {.records = n1_records, .record_count = 1};
+static constexpr frame::gauge_logic n1_logic = {.records = n1_records};
 static constexpr GAUGE_CALLBACK n1_gauge_callback = frame::gauge_callback<n1_logic>;
 
 // The record plus 6 while it reads above 0, else the element's own value.

@@ -29,7 +29,6 @@ static void aburner_cutoff_first_draw() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = aburner_cutoff_update,
     .first_draw = aburner_cutoff_first_draw,
 };

@@ -49,7 +49,6 @@ static void injection_shut_off() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = injection_shut_off,
 };
 

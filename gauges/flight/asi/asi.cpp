@@ -90,7 +90,6 @@ static void reset_callouts() {
 
 static constexpr frame::gauge_logic callout_logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = takeoff_callouts,
     .first_draw = reset_callouts,
 };

@@ -8,8 +8,7 @@ static constexpr double FIXED_WEIGHT = 97632.0;
 
 static constinit MODULE_VAR addend_record = frame::module_var(VAR_TOTAL_WEIGHT_ADDEND);
 static MODULE_VAR* const tot_weight_records[] = {&addend_record};
-static constexpr frame::gauge_logic tot_weight_logic = {.records = tot_weight_records,
-                                                        .record_count = 1};
+static constexpr frame::gauge_logic tot_weight_logic = {.records = tot_weight_records};
 static constexpr GAUGE_CALLBACK tot_weight_gauge_callback = frame::gauge_callback<tot_weight_logic>;
 
 // The sum is formed in double, then rounded once to float for the text.

@@ -54,7 +54,7 @@ static int32_t GAUGE_CALL add_fuel_click(PIXPOINT*, uint32_t) {
 // on-ground record.
 static constexpr frame::gauge_logic refuel_logic() {
   if constexpr (spot.airborne_only)
-    return {.records = inflight_records, .record_count = std::size(inflight_records)};
+    return {.records = inflight_records};
   else
     return {};
 }

@@ -10,7 +10,7 @@ using namespace appr_chute;
 static constinit MODULE_VAR approach_chute_var = frame::module_var(VAR_APPROACH_CHUTE_POSITION);
 static MODULE_VAR* const records[] = {&approach_chute_var};
 
-static constexpr frame::gauge_logic logic = {.records = records, .record_count = 1};
+static constexpr frame::gauge_logic logic = {.records = records};
 static constexpr GAUGE_CALLBACK appr_chute_gauge_callback = frame::gauge_callback<logic>;
 
 static constexpr ELEMENT_CALLBACK nonzero_switch_callback = gear::nonzero_switch<&approach_chute_var>;

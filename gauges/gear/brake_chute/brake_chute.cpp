@@ -21,7 +21,6 @@ static void brake_chute_first_draw() { gear::clear(handle_edges); }
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = 1,
     .first_draw = brake_chute_first_draw,
 };
 static constexpr GAUGE_CALLBACK brake_chute_gauge_callback = frame::gauge_callback<logic>;

@@ -30,7 +30,6 @@ static void gear_handle_first_draw() { gear::clear(gear_sound); }
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = 1,
     .update = gear_sound_update,
     .first_draw = gear_handle_first_draw,
 };

@@ -13,7 +13,7 @@ static constexpr double SET_ABOVE = 30000.0;
 static constinit MODULE_VAR parking_brake_var = frame::module_var(VAR_PARKING_BRAKE_POSITION);
 static MODULE_VAR* const records[] = {&parking_brake_var};
 
-static constexpr frame::gauge_logic logic = {.records = records, .record_count = 1};
+static constexpr frame::gauge_logic logic = {.records = records};
 static constexpr GAUGE_CALLBACK parkingbrake_gauge_callback = frame::gauge_callback<logic>;
 
 // Between the two thresholds, ends included, the own value shows.

@@ -21,7 +21,6 @@ static void bomb_preload_first_draw() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = bomb_preload_update,
     .first_draw = bomb_preload_first_draw,
 };

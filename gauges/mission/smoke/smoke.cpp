@@ -17,7 +17,6 @@ static void smoke_update() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = smoke_update,
 };
 static constexpr GAUGE_CALLBACK smoke_gauge_callback = frame::gauge_callback<logic>;

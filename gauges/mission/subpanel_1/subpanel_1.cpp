@@ -13,7 +13,6 @@ static MODULE_VAR* const records[] = {&subpanel1_voltage_var, &antiskid_input_va
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
 };
 static constexpr GAUGE_CALLBACK subpanel1_gauge_callback = frame::gauge_callback<logic>;
 

@@ -41,7 +41,6 @@ static void subpanel2_first_draw() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .first_draw = subpanel2_first_draw,
 };
 

@@ -12,7 +12,6 @@ static MODULE_VAR* const records[] = {&nav_hold_var, &approach_hold_var};
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
 };
 
 // The selector shows the pair of holds: both off OFF, NAV alone LOC, both

@@ -134,7 +134,7 @@ static_assert(GAUGE_INSTANCE < std::size(heads));
 constexpr head_row head = heads[GAUGE_INSTANCE];
 static_assert(std::string_view(head.gauge) == GAUGE_NAME, "the build selects the row of its module");
 
-constexpr frame::gauge_logic adf_logic = {.records = adf_records, .record_count = 1};
+constexpr frame::gauge_logic adf_logic = {.records = adf_records};
 constexpr const frame::gauge_logic& logic = head.reads_extension ? adf_logic : frame::base_logic;
 
 template <size_t... I>

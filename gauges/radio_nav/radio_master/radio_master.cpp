@@ -18,7 +18,6 @@ static void radio_master_interlock() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = radio_master_interlock,
 };
 

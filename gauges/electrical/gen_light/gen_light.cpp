@@ -30,8 +30,8 @@ static_assert(std::string_view(lamp.gauge) == GAUGE_NAME, "the build selects the
 }  // namespace
 
 // Stand-alone records, refreshed in the row's order.
-static MODULE_VAR gen_battery_var = frame::module_var(VAR_BATTERY_MASTER_ON);
-static MODULE_VAR gen_engine_speed_var = frame::module_var(lamp.speed_token);
+static constinit MODULE_VAR gen_battery_var = frame::module_var(VAR_BATTERY_MASTER_ON);
+static constinit MODULE_VAR gen_engine_speed_var = frame::module_var(lamp.speed_token);
 static MODULE_VAR* const gen_records[] = {
     lamp.speed_first ? &gen_engine_speed_var : &gen_battery_var,
     lamp.speed_first ? &gen_battery_var : &gen_engine_speed_var,

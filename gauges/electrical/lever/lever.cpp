@@ -42,7 +42,7 @@ static_assert(std::string_view(lever.gauge) == GAUGE_NAME, "the build selects th
 // ---- the beacon's record and inverted rule ----
 
 // The beacon switch as of the latest pre-update.
-static MODULE_VAR beacon_state_var = frame::module_var(VAR_BEACON_LIGHTS_ON);
+static constinit MODULE_VAR beacon_state_var = frame::module_var(VAR_BEACON_LIGHTS_ON);
 static MODULE_VAR* const beacon_records[] = {&beacon_state_var};
 static constexpr frame::gauge_logic beacon_logic = {.records = beacon_records};
 

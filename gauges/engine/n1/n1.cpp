@@ -20,7 +20,7 @@ static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engin
 static constexpr n1_instance engine = n1_instances[GAUGE_INSTANCE - 1];
 
 // The speed as of the latest pre-update, for the vernier.
-static MODULE_VAR n1_vernier_var = frame::module_var(engine.token);
+static constinit MODULE_VAR n1_vernier_var = frame::module_var(engine.token);
 static MODULE_VAR* const n1_records[] = {&n1_vernier_var};
 
 static constexpr frame::gauge_logic n1_logic = {.records = n1_records};

@@ -28,8 +28,8 @@ static_assert(std::string_view(instance.name) == GAUGE_NAME, "instance row and m
 
 // ---- take-off callouts (callout modules only) ----
 
-static MODULE_VAR airspeed = frame::module_var(VAR_AIRSPEED_KNOTS);
-static MODULE_VAR injection = frame::module_var(VAR_ENGINE1_INJECTION_ON);
+static constinit MODULE_VAR airspeed = frame::module_var(VAR_AIRSPEED_KNOTS);
+static constinit MODULE_VAR injection = frame::module_var(VAR_ENGINE1_INJECTION_ON);
 static MODULE_VAR* const records[] = {&airspeed, &injection};  // refresh order
 
 static constinit float callout60_done = 0.0f;

@@ -36,7 +36,8 @@ double GAUGE_CALL vernier_offset(ELEMENT_HEADER* element) {
   return frame::own_value(element);
 }
 
-static constexpr ELEMENT_CALLBACK n1_needle_callback = frame::needle_clamp<0.0, 100.0>;
+static constexpr ELEMENT_CALLBACK n1_needle_callback =
+    frame::needle_clamp<n1_dial::NEEDLE_MIN, n1_dial::NEEDLE_MAX>;
 static constexpr ELEMENT_CALLBACK n1_vernier_callback = vernier_offset<n1_vernier_var>;
 
 static constinit auto vernier_table = frame::calibration_table(n1_dial::vernier_points);

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "kernel_api.h"
+#include "nearest_float.h"
 #include "radio_head_layout.h"
 #include "shapes.h"
 #include "templates.h"
@@ -39,7 +40,7 @@ uint32_t bcd_word(const MODULE_VAR& var) {
 // nothing). The digit text is at most 11 characters, so the final text is
 // far shorter than `text`.
 void put_frequency(ELEMENT_HEADER* element, const char* digits, const char* format) {
-  volatile float rounded = static_cast<float>(atof(digits));
+  volatile float rounded = frame::nearest_float(atof(digits));
   char text[TEXT_BUFFER_CAPACITY];
   sprintf(text, format, static_cast<double>(rounded));
   frame::put_text(reinterpret_cast<ELEMENT_STRING*>(element)->text_buffer, text);

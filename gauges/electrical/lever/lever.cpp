@@ -3,6 +3,7 @@
 // the switch's toggle event; the lever shows what the simulator reports.
 #include <string_view>
 
+#include "host_ids_electrical.h"
 #include "lever_face.h"
 #include "shapes.h"
 #include "templates.h"

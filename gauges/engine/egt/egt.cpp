@@ -2,6 +2,7 @@
 // and one needle held within the scale.
 #include "egt_dial.h"
 #include "../one_needle_dial.h"
+#include "host_ids_engine.h"
 #include "templates.h"
 
 static constexpr int32_t egt_tokens[] = {

@@ -2,6 +2,7 @@
 // held within the scale.
 #include "ff_dial.h"
 #include "../one_needle_dial.h"
+#include "host_ids_engine.h"
 #include "templates.h"
 
 static constexpr int32_t ff_tokens[] = {

@@ -1,5 +1,6 @@
 // orvik_oilpress_1 to orvik_oilpress_4: oil pressure of one engine, a dial
 // and one needle held within its range.
+#include "host_ids_engine.h"
 #include "oilpress_dial.h"
 #include "../one_needle_dial.h"
 #include "templates.h"

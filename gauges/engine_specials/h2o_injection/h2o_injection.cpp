@@ -3,6 +3,7 @@
 // injection off on each of the four engines that runs below 96 percent with
 // its injection on.
 #include "h2o_injection_layout.h"
+#include "host_ids_engine_specials.h"
 #include "shapes.h"
 #include "templates.h"
 

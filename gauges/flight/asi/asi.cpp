@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "asi_design.h"
+#include "host_ids_flight.h"
 #include "shapes.h"
 #include "templates.h"
 

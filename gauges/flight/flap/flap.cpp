@@ -1,6 +1,7 @@
 // orvik_flap: the flap position indicator, one needle and an upper and a
 // lower zone that move the flaps one step up or down.
 #include "flap_dial.h"
+#include "host_ids_flight.h"
 #include "shapes.h"
 #include "templates.h"
 

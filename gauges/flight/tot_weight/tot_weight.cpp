@@ -1,6 +1,7 @@
 // orvik_tot_weight: the total weight as text without decimals, a fixed
 // 97632 plus a host variable.
 #include "../numeric_text.h"  // first: see there
+#include "host_ids_flight.h"
 #include "shapes.h"
 
 static constexpr uint32_t FIELD_BITMAP = 0x1400;  // 105 x 38, 8 bpp

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "host_ids_fuel.h"
 #include "shapes.h"
 #include "templates.h"
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "host_ids_fuel.h"
 #include "shapes.h"
 #include "tank_dial.h"
 #include "templates.h"

@@ -2,6 +2,7 @@
 // toggles the approach chute; the picture shows the guard closed while the
 // chute variable is 0 and open with the handle pulled while it is above 0.
 #include "appr_chute_layout.h"
+#include "host_ids_gear.h"
 #include "nonzero_switch.h"
 #include "shapes.h"
 

@@ -4,6 +4,7 @@
 // the one that sees it fall, and the icon's own value in between.
 #include "brake_chute_layout.h"
 #include "change_detector.h"
+#include "host_ids_gear.h"
 #include "shapes.h"
 #include "templates.h"
 

@@ -3,6 +3,7 @@
 // update in which that variable changed requests the gear sound.
 #include "change_detector.h"
 #include "gear_handle_layout.h"
+#include "host_ids_gear.h"
 #include "nonzero_switch.h"
 #include "shapes.h"
 

@@ -3,6 +3,7 @@
 // down. The centre gear drives both FWD and AFT, each with its own
 // threshold for down.
 #include "gear_indicator_layout.h"
+#include "host_ids_gear.h"
 #include "shapes.h"
 #include "templates.h"
 

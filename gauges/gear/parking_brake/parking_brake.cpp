@@ -1,6 +1,7 @@
 // tarn_parkingbrake: the PARK BRAKE T-handle. A click toggles the parking
 // brake; the picture shows the handle pushed in while the brake variable is
 // below 25 and pulled while it is above 30000.
+#include "host_ids_gear.h"
 #include "parking_brake_layout.h"
 #include "shapes.h"
 #include "templates.h"

@@ -3,6 +3,7 @@
 // are built from this source; each selects its row of `spots`.
 #include <string_view>
 
+#include "host_ids_hotspots.h"
 #include "shapes.h"
 #include "templates.h"
 

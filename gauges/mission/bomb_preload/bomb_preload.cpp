@@ -1,6 +1,7 @@
 // bomb_preload: loads the bombs at the start. At the first draw, when the
 // bombs-aboard variable reads exactly 0, it sends the toggle once; never
 // again while the module stays loaded. Draws nothing, takes no clicks.
+#include "host_ids_mission.h"
 #include "shapes.h"
 
 static constinit MODULE_VAR bomb_state_var = frame::module_var(VAR_BOMBS_ABOARD);

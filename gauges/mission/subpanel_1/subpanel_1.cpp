@@ -1,5 +1,6 @@
 // tarn_subpanel1: the ANTI-SKID INOPER, INST AC POWER OFF and SELECTOR ON
 // lamps and the course-selector lever with its two click zones.
+#include "host_ids_mission.h"
 #include "shapes.h"
 #include "subpanel_1_layout.h"
 #include "templates.h"

@@ -1,5 +1,6 @@
 // tarn_subpanel_2: bomb doors, the READINESS guard with the timed bomb
 // release, the directional damper lever and four annunciator lamps.
+#include "host_ids_mission.h"
 #include "subpanel_2_layout.h"
 #include "shapes.h"
 #include "templates.h"

@@ -1,6 +1,7 @@
 // tarn_autopilot: the autopilot platform with its MSTR and ALT switches, the
 // AUTOMATIC APPROACH selector and the PUSH button that stows the platform.
 #include "autopilot_layout.h"
+#include "host_ids_radio_nav.h"
 #include "shapes.h"
 #include "templates.h"
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host_ids_radio_nav.h"
 #include "kernel_api.h"
 #include "nearest_float.h"
 #include "radio_head_layout.h"

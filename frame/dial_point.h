@@ -5,6 +5,7 @@
 // read the same numbers. This header depends on nothing 32-bit.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 struct dial_point {
@@ -12,6 +13,16 @@ struct dial_point {
   int32_t y;
   double value;
 };
+
+// The values at a table's two ends, to tie a needle's limits to them.
+template <size_t N>
+constexpr double first_value(const dial_point (&points)[N]) {
+  return points[0].value;
+}
+template <size_t N>
+constexpr double last_value(const dial_point (&points)[N]) {
+  return points[N - 1].value;
+}
 
 // Where a picture sits, how large it is, and a click box, in gauge pixels.
 struct place {

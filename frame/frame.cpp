@@ -17,16 +17,28 @@ constinit GAUGESLINKAGE Linkage = {
 constinit GAUGESIMPORT ImportTable = {{{IMPORT_PANELS_ID, nullptr}, {0, nullptr}}};
 }
 
-constinit int32_t once_flag = 0;
 constinit ELEMENT_HEADER* root_element = nullptr;
-constinit void* sound_library_handle = nullptr;
-constinit PLAY_SOUND_ENTRY play_sound_entry = nullptr;
-constinit TERMINATE_SOUNDS_ENTRY terminate_sounds_entry = nullptr;
-constinit int32_t sound_reference_held = 0;
-constinit int32_t sound_load_failed = 0;
 constinit uint32_t tooltip_args[4] = {};
 
 namespace {
+
+constexpr const char SOUND_LIBRARY_NAME[] = "Chimebox";
+
+using PLAY_SOUND_ENTRY = int32_t(GAUGE_CALL*)(const char* path, const char* text,
+                                             int32_t number);
+using TERMINATE_SOUNDS_ENTRY = int32_t(GAUGE_CALL*)();
+
+// The frame's state, zero at load, one copy per module.
+constinit int32_t once_flag = 0;
+constinit void* sound_library_handle = nullptr;
+constinit PLAY_SOUND_ENTRY play_sound_entry = nullptr;
+constinit TERMINATE_SOUNDS_ENTRY terminate_sounds_entry = nullptr;
+// 1 while sound_library_handle is a reference this module took with
+// LoadLibraryA and has not released; only such a reference is ever freed.
+constinit int32_t sound_reference_held = 0;
+// 1 after LoadLibraryA failed; no pre-update loads again until a
+// pre-initialize, or until the library turns up in the process.
+constinit int32_t sound_load_failed = 0;
 
 void clear_binding() {
   sound_library_handle = nullptr;
@@ -92,7 +104,8 @@ void pre_initialize(GAUGEHDR* header) {
 void pre_update(const frame::gauge_logic& logic) {
   find_or_load();
   bind_entries();
-  for (uint32_t i = 0; i < logic.record_count; ++i) frame::panels()->lookup_var(logic.records[i]);
+  for (uint32_t i = 0; i < logic.records.count; ++i)
+    frame::panels()->lookup_var(logic.records.first[i]);
   if (logic.update != nullptr) logic.update();
 }
 

@@ -1,7 +1,8 @@
-// The part every gauge module repeats: the exported records, the frame's
-// module globals, the gauge-callback skeleton, the sound-library binding and
-// the element-chain utilities. A gauge source includes this header, defines
-// `gauge_header` and its data, and names its callbacks.
+// The part every gauge module repeats: the exported records, the
+// gauge-callback skeleton, the sound-library binding and the element-chain
+// utilities. A gauge source includes this header, defines `gauge_header` and
+// its data, and names its callbacks. The frame's own state (once flag,
+// sound-library binding) lives in frame.cpp alone.
 #pragma once
 
 #include <array>
@@ -18,35 +19,29 @@ extern GAUGESIMPORT ImportTable;
 // Defined by the gauge source: the module's one gauge header.
 extern GAUGEHDR gauge_header;
 
-using PLAY_SOUND_ENTRY = int32_t(GAUGE_CALL*)(const char* path, const char* text,
-                                             int32_t number);
-using TERMINATE_SOUNDS_ENTRY = int32_t(GAUGE_CALL*)();
-
-// Frame globals, zero at load, one copy per module.
-extern int32_t once_flag;
-extern ELEMENT_HEADER* root_element;
-extern void* sound_library_handle;
-extern PLAY_SOUND_ENTRY play_sound_entry;
-extern TERMINATE_SOUNDS_ENTRY terminate_sounds_entry;
-// 1 while sound_library_handle is a reference this module took with
-// LoadLibraryA and has not released; only such a reference is ever freed.
-extern int32_t sound_reference_held;
-// 1 after LoadLibraryA failed; no pre-update loads again until a
-// pre-initialize, or until the library turns up in the process.
-extern int32_t sound_load_failed;
-
 // The argument list of a tooltip record: it holds no argument.
 extern uint32_t tooltip_args[4];
 
-inline constexpr const char SOUND_LIBRARY_NAME[] = "Chimebox";
+// The gauge's root element, recorded at every pre-initialize; null before the
+// first one. Where code that walks the chain starts.
+extern ELEMENT_HEADER* root_element;
 
 namespace frame {
+
+// A gauge's stand-alone records in refresh order, taken from its array so
+// that the count always matches: `.records = records`.
+struct record_list {
+  MODULE_VAR* const* first = nullptr;
+  uint32_t count = 0;
+  constexpr record_list() = default;
+  template <uint32_t N>
+  constexpr record_list(MODULE_VAR* const (&records)[N]) : first(records), count(N) {}
+};
 
 // What a gauge adds to the skeleton. Every member is optional: an empty
 // gauge_logic is the base variant.
 struct gauge_logic {
-  MODULE_VAR* const* records = nullptr;  // stand-alone records, refresh order
-  uint32_t record_count = 0;
+  record_list records;
   void (*update)() = nullptr;        // runs after the records are refreshed
   void (*first_draw)() = nullptr;    // resets and logic of the first pre-draw
   int32_t* named_flag = nullptr;     // named variable, published at pre-install
@@ -74,7 +69,9 @@ inline double own_value(const ELEMENT_HEADER* element) {
   return reinterpret_cast<const ELEMENT_STATIC_IMAGE*>(element)->var.value;
 }
 
-// Chain utilities: the element n steps after start, or null past the end.
+// Chain utilities, offered to code that walks an element chain to reach an
+// element or change its image flags: the element n steps after start, or
+// null past the end.
 ELEMENT_HEADER* element_at(ELEMENT_HEADER* start, uint32_t n);
 void element_set_flags(ELEMENT_HEADER* start, uint32_t n, uint32_t bits);
 void element_clear_flags(ELEMENT_HEADER* start, uint32_t n, uint32_t bits);

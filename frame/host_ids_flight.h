@@ -1,8 +1,11 @@
 // Flight instruments: host variables and key events of its gauges.
-// Included by host_ids.h; a constant more than one subsystem uses lives there.
+// Included by this subsystem's sources only; shared constants are in host_ids.h.
 #pragma once
 
 #include <stdint.h>
+
+// Airspeed indicator.
+inline constexpr int32_t VAR_AIRSPEED_KNOTS = 61;  // indicated airspeed, knots
 
 // Mach, acceleration and trim dials.
 inline constexpr int32_t VAR_MACH_X20480 = 64;  // Mach number, host's scaled units

@@ -1,5 +1,5 @@
 // Radio, navigation and autopilot: host variables and key events of its gauges.
-// Included by host_ids.h; a constant more than one subsystem uses lives there.
+// Included by this subsystem's sources only; shared constants are in host_ids.h.
 #pragma once
 
 #include <stdint.h>

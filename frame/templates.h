@@ -9,6 +9,7 @@
 #pragma once
 
 #include "frame.h"
+#include "nearest_float.h"
 
 namespace frame {
 
@@ -129,7 +130,7 @@ int32_t GAUGE_CALL toggle_flag_click(PIXPOINT*, uint32_t) {
 inline bool one_shot_tick_timer(bool trigger, double tick, double delay, int32_t& armed,
                                 float& deadline) {
   if (trigger && armed == 0) {
-    deadline = static_cast<float>(tick + delay);
+    deadline = nearest_float(tick + delay);
     armed = 1;
   }
   if (!trigger) {

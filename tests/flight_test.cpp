@@ -12,6 +12,7 @@
 
 #include "host.h"
 #include "host_ids.h"
+#include "host_ids_flight.h"
 #include "render.h"
 
 using host::simulator;

@@ -344,3 +344,36 @@ TEST_F(TemplatesTest, TriggerCountsOnlyWhileItHoldsExactlyOne) {
 }
 
 }  // namespace
+
+// ---- one_shot_tick_timer: ticks beyond the float range ----
+
+namespace {
+
+// The deadline is still the nearest float to the sum: the largest float for
+// a sum less than half a step above it, the infinity of its sign from there
+// on. The sums here equal their ticks (270 is far below a step).
+constexpr double FLOAT_MAX = std::numeric_limits<float>::max();
+constexpr double QUARTER_STEP_ABOVE = 0x1.fffffe8p127;  // rounds down to FLOAT_MAX
+constexpr double HALF_STEP_ABOVE = 0x1.ffffffp127;      // the tie, which rounds up to infinity
+constexpr double DOUBLE_MAX = std::numeric_limits<double>::max();
+
+const timer_script beyond_float_scripts[] = {
+    {"JustAboveTheRangeIsTheLargestFloat",
+     {{QUARTER_STEP_ABOVE, ON, FIRES, 1, FLOAT_MAX}, {FLOAT_MAX, ON, QUIET, 1, FLOAT_MAX}}},
+    {"HalfAStepAboveIsInfinityAndNeverFires",
+     {{HALF_STEP_ABOVE, ON, QUIET, 1, INF}, {DOUBLE_MAX, ON, QUIET, 1, INF},
+      {INF, ON, QUIET, 1, INF}}},
+    {"HugeTickIsInfinity", {{1e300, ON, QUIET, 1, INF}, {5000, OFF, QUIET, 0, INF},
+                            {5000, ON, QUIET, 1, 5270}, {5271, ON, FIRES, 1, 5270}}},
+    {"JustBelowTheRangeIsTheLowestFloat",
+     {{-QUARTER_STEP_ABOVE, ON, QUIET, 1, -FLOAT_MAX}, {-FLOAT_MAX, ON, QUIET, 1, -FLOAT_MAX},
+      {-1e38, ON, FIRES, 1, -FLOAT_MAX}}},
+    // Minus infinity lies below every tick, so the arming evaluation fires.
+    {"HugeNegativeTickIsMinusInfinity",
+     {{-1e300, ON, FIRES, 1, -INF}, {-DOUBLE_MAX, ON, FIRES, 1, -INF}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BeyondFloatRange, TickTimer, ::testing::ValuesIn(beyond_float_scripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -12,22 +12,12 @@
 #include <stdio.h>
 
 #include <float.h>
-#include <math.h>
 
 #include "frame.h"
+#include "nearest_float.h"
 #include "text.h"
 
 namespace flight {
-
-// The nearest 32-bit float to v, widened back. A value beyond the float
-// range becomes the infinity of its sign (the plain conversion would be
-// undefined); NaN stays NaN. The modules do float maths in SSE registers,
-// so the conversion really rounds (x87 could keep the extra digits).
-inline double rounded_to_float(double v) {
-  if (v > FLT_MAX) return INFINITY;
-  if (v < -FLT_MAX) return -INFINITY;
-  return static_cast<float>(v);
-}
 
 struct fixed_point {
   const char* format;
@@ -49,7 +39,7 @@ template <const fixed_point& FORMAT>
 double numeric_text(ELEMENT_HEADER* element, double v) {
   char* buffer = reinterpret_cast<ELEMENT_STRING*>(element)->text_buffer;
   if (buffer == nullptr) return 0.0;
-  const double f = rounded_to_float(v);
+  const double f = frame::nearest_float(v);
   if (!(f >= -FLT_MAX && f <= FLT_MAX)) {  // false for NaN too
     frame::put_text(buffer, frame::TEXT_DOES_NOT_FIT);
     return 0.0;

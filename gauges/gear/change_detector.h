@@ -6,6 +6,8 @@
 // test, and is remembered, so the run after it sees no change either.
 #pragma once
 
+#include "nearest_float.h"
+
 namespace gear {
 
 // Module state: zero at load, cleared at the first draw.
@@ -23,8 +25,8 @@ inline void clear(change_detector& d) {
 // comparison is between 32-bit floats, so a step finer than a float's
 // resolution goes unseen.
 inline bool fall_test(change_detector& d, double v, double high) {
-  const float f = static_cast<float>(v);
-  if (v == high) d.prev_fall = static_cast<float>(high);
+  const float f = frame::nearest_float(v);
+  if (v == high) d.prev_fall = frame::nearest_float(high);
   const bool fell = d.prev_fall > f;
   d.prev_fall = f;
   return fell;
@@ -32,8 +34,8 @@ inline bool fall_test(change_detector& d, double v, double high) {
 
 // True when v rose since the last run.
 inline bool rise_test(change_detector& d, double v, double low) {
-  const float f = static_cast<float>(v);
-  if (v == low) d.prev_rise = static_cast<float>(low);
+  const float f = frame::nearest_float(v);
+  if (v == low) d.prev_rise = frame::nearest_float(low);
   const bool rose = f > d.prev_rise;
   d.prev_rise = f;
   return rose;

@@ -2,6 +2,7 @@
 // toggles the simulator's battery master and whose picture (knob and corner
 // lamp) shows the variable as the simulator reports it.
 #include "battery_master_face.h"
+#include "host_ids_electrical.h"
 #include "shapes.h"
 #include "templates.h"
 

@@ -33,13 +33,13 @@ static_assert(&frame::instance_row<lamps>() == &lamps[GAUGE_INSTANCE - 1],
 }  // namespace
 
 // Stand-alone records, refreshed in the row's order.
-static MODULE_VAR gen_battery_var = frame::module_var(VAR_BATTERY_MASTER_ON);
-static MODULE_VAR gen_engine_speed_var = frame::module_var(lamp.speed_token);
+static constinit MODULE_VAR gen_battery_var = frame::module_var(VAR_BATTERY_MASTER_ON);
+static constinit MODULE_VAR gen_engine_speed_var = frame::module_var(lamp.speed_token);
 static MODULE_VAR* const gen_records[] = {
     lamp.order == SPEED_THEN_BATTERY ? &gen_engine_speed_var : &gen_battery_var,
     lamp.order == SPEED_THEN_BATTERY ? &gen_battery_var : &gen_engine_speed_var,
 };
-static constexpr frame::gauge_logic gen_light_logic = {.records = gen_records, .record_count = 2};
+static constexpr frame::gauge_logic gen_light_logic = {.records = gen_records};
 static constexpr GAUGE_CALLBACK gen_light_gauge_callback = frame::gauge_callback<gen_light_logic>;
 
 // The threshold is a double: a speed just below 18 must not round up to it.

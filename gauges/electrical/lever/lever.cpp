@@ -2,6 +2,7 @@
 // modules of one design, each finding its row of `levers` by its name. A
 // click sends the switch's toggle event; the lever shows what the simulator
 // reports.
+#include "host_ids_electrical.h"
 #include "instance_row.h"
 #include "lever_face.h"
 #include "shapes.h"
@@ -48,9 +49,9 @@ constexpr lever_row lever = frame::instance_row<levers>();
 // ---- the beacon's record and inverted rule ----
 
 // The beacon switch as of the latest pre-update.
-static MODULE_VAR beacon_state_var = frame::module_var(VAR_BEACON_LIGHTS_ON);
+static constinit MODULE_VAR beacon_state_var = frame::module_var(VAR_BEACON_LIGHTS_ON);
 static MODULE_VAR* const beacon_records[] = {&beacon_state_var};
-static constexpr frame::gauge_logic beacon_logic = {.records = beacon_records, .record_count = 1};
+static constexpr frame::gauge_logic beacon_logic = {.records = beacon_records};
 
 // Lever down while the beacon is on, up while it is off; any other value
 // (NaN included) gives the own value. -0.0 equals 0.0.

@@ -2,6 +2,7 @@
 // and one needle held within the scale.
 #include "egt_dial.h"
 #include "../one_needle_dial.h"
+#include "host_ids_engine.h"
 #include "templates.h"
 
 static constexpr int32_t egt_tokens[] = {
@@ -12,7 +13,8 @@ static constexpr int32_t egt_tokens[] = {
 };
 
 static constexpr GAUGE_CALLBACK egt_gauge_callback = frame::base_gauge_callback;
-static constexpr ELEMENT_CALLBACK egt_needle_callback = frame::needle_clamp<420.0, 2292.0>;
+static constexpr ELEMENT_CALLBACK egt_needle_callback =
+    frame::needle_clamp<egt_dial::NEEDLE_MIN, egt_dial::NEEDLE_MAX>;
 
 using egt_records =
     engine::one_needle_dial<egt_dial::DIAL_BITMAP, egt_dial::needle,

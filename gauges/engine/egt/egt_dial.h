@@ -27,4 +27,11 @@ inline constexpr dial_point needle_points[] = {
 };
 inline constexpr int RED_LIMIT_ROW = 7;  // the mark that stands for '7'
 
+// The needle's limits, degrees Rankine: the floor lies below the '0' mark,
+// the ceiling is the '10' mark.
+inline constexpr double NEEDLE_MIN = 420.0;
+inline constexpr double NEEDLE_MAX = 2292.0;
+static_assert(NEEDLE_MIN < first_value(needle_points), "the floor lies below the first mark");
+static_assert(NEEDLE_MAX == last_value(needle_points), "the ceiling is the last mark");
+
 }  // namespace egt_dial

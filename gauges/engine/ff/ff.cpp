@@ -2,6 +2,7 @@
 // held within the scale.
 #include "ff_dial.h"
 #include "../one_needle_dial.h"
+#include "host_ids_engine.h"
 #include "templates.h"
 
 static constexpr int32_t ff_tokens[] = {
@@ -12,7 +13,8 @@ static constexpr int32_t ff_tokens[] = {
 };
 
 static constexpr GAUGE_CALLBACK ff_gauge_callback = frame::base_gauge_callback;
-static constexpr ELEMENT_CALLBACK ff_needle_callback = frame::needle_clamp<0.0, 13000.0>;
+static constexpr ELEMENT_CALLBACK ff_needle_callback =
+    frame::needle_clamp<ff_dial::NEEDLE_MIN, ff_dial::NEEDLE_MAX>;
 
 using ff_records =
     engine::one_needle_dial<ff_dial::DIAL_BITMAP, ff_dial::needle,

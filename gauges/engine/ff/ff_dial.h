@@ -25,4 +25,11 @@ inline constexpr dial_point needle_points[] = {
 };
 inline constexpr int LARGE_FIGURES = 4;  // rows '0' to '3'
 
+// The needle's limits, pounds per hour: the floor is the '0' mark, the
+// ceiling lies above the '12' mark.
+inline constexpr double NEEDLE_MIN = 0.0;
+inline constexpr double NEEDLE_MAX = 13000.0;
+static_assert(NEEDLE_MIN == first_value(needle_points), "the floor is the first mark");
+static_assert(NEEDLE_MAX > last_value(needle_points), "the ceiling lies above the last mark");
+
 }  // namespace ff_dial

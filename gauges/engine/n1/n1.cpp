@@ -24,10 +24,10 @@ static_assert(&frame::instance_row<n1_instances>() == &n1_instances[GAUGE_INSTAN
               "engine n's row is named for its module");
 
 // The speed as of the latest pre-update, for the vernier.
-static MODULE_VAR n1_vernier_var = frame::module_var(engine.token);
+static constinit MODULE_VAR n1_vernier_var = frame::module_var(engine.token);
 static MODULE_VAR* const n1_records[] = {&n1_vernier_var};
 
-static constexpr frame::gauge_logic n1_logic = {.records = n1_records, .record_count = 1};
+static constexpr frame::gauge_logic n1_logic = {.records = n1_records};
 static constexpr GAUGE_CALLBACK n1_gauge_callback = frame::gauge_callback<n1_logic>;
 
 // The record plus 6 while it reads above 0, else the element's own value.
@@ -40,7 +40,8 @@ double GAUGE_CALL vernier_offset(ELEMENT_HEADER* element) {
   return frame::own_value(element);
 }
 
-static constexpr ELEMENT_CALLBACK n1_needle_callback = frame::needle_clamp<0.0, 100.0>;
+static constexpr ELEMENT_CALLBACK n1_needle_callback =
+    frame::needle_clamp<n1_dial::NEEDLE_MIN, n1_dial::NEEDLE_MAX>;
 static constexpr ELEMENT_CALLBACK n1_vernier_callback = vernier_offset<n1_vernier_var>;
 
 static constinit auto vernier_table = frame::calibration_table(n1_dial::vernier_points);

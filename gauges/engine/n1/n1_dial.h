@@ -36,6 +36,12 @@ inline constexpr dial_point needle_points[] = {
     {44, 210, 80.0},  {27, 150, 90.0},  {46, 97, 100.0},
 };
 
+// The main needle's limits, percent: the white mark and the red mark.
+inline constexpr double NEEDLE_MIN = 0.0;
+inline constexpr double NEEDLE_MAX = 100.0;
+static_assert(NEEDLE_MIN == first_value(needle_points), "the floor is the first mark");
+static_assert(NEEDLE_MAX == last_value(needle_points), "the ceiling is the last mark");
+
 // Sub-dial figures '0' to '9'.
 inline constexpr dial_point vernier_points[] = {
     {111, 45, 0.0}, {134, 55, 1.0}, {148, 73, 2.0}, {149, 95, 3.0}, {135, 115, 4.0},

@@ -1,5 +1,6 @@
 // orvik_oilpress_1 to orvik_oilpress_4: oil pressure of one engine, a dial
 // and one needle held within its range.
+#include "host_ids_engine.h"
 #include "oilpress_dial.h"
 #include "../one_needle_dial.h"
 #include "templates.h"
@@ -12,9 +13,8 @@ static constexpr int32_t oilpress_tokens[] = {
 };
 
 static constexpr GAUGE_CALLBACK oilpress_gauge_callback = frame::base_gauge_callback;
-// The ceiling lies far above the dial's last mark ('50' psi, 27940); where
-// the needle stands beyond that mark is the host's placement.
-static constexpr ELEMENT_CALLBACK oilpress_needle_callback = frame::needle_clamp<0.0, 135710.0>;
+static constexpr ELEMENT_CALLBACK oilpress_needle_callback =
+    frame::needle_clamp<oilpress_dial::NEEDLE_MIN, oilpress_dial::NEEDLE_MAX>;
 
 using oilpress_records =
     engine::one_needle_dial<oilpress_dial::DIAL_BITMAP, oilpress_dial::needle,

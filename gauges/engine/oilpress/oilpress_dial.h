@@ -28,4 +28,12 @@ inline constexpr dial_point needle_points[] = {
 // The psi each row stands for.
 inline constexpr int row_psi[] = {0, 5, 10, 15, 20, 25, 30, 40, 50};
 
+// The needle's limits, host units: the floor is the '0' mark, the ceiling
+// lies far above the '50' mark; where the needle stands beyond that mark is
+// the host's placement.
+inline constexpr double NEEDLE_MIN = 0.0;
+inline constexpr double NEEDLE_MAX = 135710.0;
+static_assert(NEEDLE_MIN == first_value(needle_points), "the floor is the first mark");
+static_assert(NEEDLE_MAX > last_value(needle_points), "the ceiling lies above the last mark");
+
 }  // namespace oilpress_dial

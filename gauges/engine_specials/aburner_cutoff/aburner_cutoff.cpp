@@ -1,6 +1,7 @@
 // tarn_aburner_cutoff: an invisible timer that limits engine 1's water
 // injection (afterburner) to 1350 ticks. Past the deadline it sends the
 // injection toggle at every update until the injection is off.
+#include "host_ids_engine_specials.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -29,7 +30,6 @@ static void aburner_cutoff_first_draw() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = aburner_cutoff_update,
     .first_draw = aburner_cutoff_first_draw,
 };

@@ -3,6 +3,7 @@
 // injection off on each of the four engines that runs below 96 percent with
 // its injection on.
 #include "h2o_injection_layout.h"
+#include "host_ids_engine_specials.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -49,7 +50,6 @@ static void injection_shut_off() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = injection_shut_off,
 };
 

@@ -4,6 +4,7 @@
 // (60 and 70 knots, then go or abort after a counted run with engine 1's
 // water injection on).
 #include "asi_design.h"
+#include "host_ids_flight.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
@@ -29,8 +30,8 @@ constexpr asi_instance instance = frame::instance_row<instances>();
 
 // ---- take-off callouts (callout modules only) ----
 
-static MODULE_VAR airspeed = frame::module_var(VAR_AIRSPEED_KNOTS);
-static MODULE_VAR injection = frame::module_var(VAR_ENGINE1_INJECTION_ON);
+static constinit MODULE_VAR airspeed = frame::module_var(VAR_AIRSPEED_KNOTS);
+static constinit MODULE_VAR injection = frame::module_var(VAR_ENGINE1_INJECTION_ON);
 static MODULE_VAR* const records[] = {&airspeed, &injection};  // refresh order
 
 static constinit float callout60_done = 0.0f;
@@ -91,7 +92,6 @@ static void reset_callouts() {
 
 static constexpr frame::gauge_logic callout_logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = takeoff_callouts,
     .first_draw = reset_callouts,
 };

@@ -1,6 +1,7 @@
 // orvik_flap: the flap position indicator, one needle and an upper and a
 // lower zone that move the flaps one step up or down.
 #include "flap_dial.h"
+#include "host_ids_flight.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -9,7 +10,7 @@ using namespace flap_dial;
 // The flaps position as of the latest pre-update.
 static constinit MODULE_VAR flaps_record = frame::module_var(VAR_FLAPS_POSITION);
 static MODULE_VAR* const flap_records[] = {&flaps_record};
-static constexpr frame::gauge_logic flap_logic = {.records = flap_records, .record_count = 1};
+static constexpr frame::gauge_logic flap_logic = {.records = flap_records};
 static constexpr GAUGE_CALLBACK flap_gauge_callback = frame::gauge_callback<flap_logic>;
 
 // The own value, bounded by tests on the refreshed record rather than on the

@@ -3,6 +3,7 @@
 // table; a click on the 'PUSH TO SET' knob asks the host to reset the
 // extremes, which the extreme needles then follow.
 #include "gmeter_dial.h"
+#include "host_ids_flight.h"
 #include "shapes.h"
 #include "templates.h"
 

@@ -1,4 +1,5 @@
 // orvik_mach_meter: the Mach meter, one needle held within its scale.
+#include "host_ids_flight.h"
 #include "mach_dial.h"
 #include "shapes.h"
 #include "templates.h"

@@ -2,6 +2,7 @@
 // index on the decision height, both held within the scale; a flag that
 // shows 'OFF' or 'ON' with the radio master; two stepping zones on the knob
 // that move the index.
+#include "host_ids_flight.h"
 #include "rad_alt_dial.h"
 #include "shapes.h"
 #include "templates.h"

@@ -1,5 +1,6 @@
 // tarn_speeds: the card of best take-off and flare speeds by weight. It is
 // artwork only; a click on it opens or closes panel window 3.
+#include "host_ids_flight.h"
 #include "shapes.h"
 #include "speeds_card.h"
 #include "templates.h"

@@ -1,6 +1,7 @@
 // orvik_tot_weight: the total weight as text without decimals, a fixed
 // 97632 plus a host variable.
 #include "../numeric_text.h"  // first: see there
+#include "host_ids_flight.h"
 #include "shapes.h"
 
 static constexpr uint32_t FIELD_BITMAP = 0x1400;  // 105 x 38, 8 bpp
@@ -8,8 +9,7 @@ static constexpr double FIXED_WEIGHT = 97632.0;
 
 static constinit MODULE_VAR addend_record = frame::module_var(VAR_TOTAL_WEIGHT_ADDEND);
 static MODULE_VAR* const tot_weight_records[] = {&addend_record};
-static constexpr frame::gauge_logic tot_weight_logic = {.records = tot_weight_records,
-                                                        .record_count = 1};
+static constexpr frame::gauge_logic tot_weight_logic = {.records = tot_weight_records};
 static constexpr GAUGE_CALLBACK tot_weight_gauge_callback = frame::gauge_callback<tot_weight_logic>;
 
 // The sum is formed in double, then rounded once to float for the text.

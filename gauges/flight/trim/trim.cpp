@@ -1,6 +1,7 @@
 // tarn_trim and tarn_trimTEST3: the elevator trim indicator, one needle on
 // the trim position and two stepping zones that trim nose up and nose down.
 // The second module is the same gauge under another name.
+#include "host_ids_flight.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"

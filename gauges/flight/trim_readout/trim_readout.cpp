@@ -1,6 +1,7 @@
 // _AAA_TEST_DIAL_elevator_trim: the elevator trim position as text with two
 // decimals, on a plain grey box.
 #include "../numeric_text.h"  // first: see there
+#include "host_ids_flight.h"
 #include "shapes.h"
 
 static constexpr uint32_t BOX_BITMAP = 0x1100;  // 160 x 50, 24 bpp, all (64,64,64)

@@ -1,6 +1,7 @@
 // tarn_droptank_boost, tarn_Rdrop_boost: a drop-tank boost pump switch with
 // two lamps. Both show the one boost variable (lever up, lamps green only
 // while it reads exactly 1); each sends its own pump's toggle event.
+#include "host_ids_fuel.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
@@ -29,7 +30,7 @@ constexpr frame::box LEVER_BOX = {27, 0, 59, 89};
 // The pump state as of the latest pre-update.
 static constinit MODULE_VAR boost_state_var = frame::module_var(VAR_DROPTANK_BOOST_ON);
 static MODULE_VAR* const records[] = {&boost_state_var};
-static constexpr frame::gauge_logic boost_logic = {.records = records, .record_count = 1};
+static constexpr frame::gauge_logic boost_logic = {.records = records};
 static constexpr GAUGE_CALLBACK droptank_boost_gauge_callback = frame::gauge_callback<boost_logic>;
 
 static constexpr frame::conjunction boost_on = frame::all_of(frame::equals(&boost_state_var, 1.0));

@@ -32,7 +32,7 @@ constexpr uint32_t LAMPS_BITMAP = 0x1200;  // lit, then all black
 // The speed as of the latest pre-update.
 static constinit MODULE_VAR engine_speed_var = frame::module_var(row.token);
 static MODULE_VAR* const records[] = {&engine_speed_var};
-static constexpr frame::gauge_logic fuelpress_logic = {.records = records, .record_count = 1};
+static constexpr frame::gauge_logic fuelpress_logic = {.records = records};
 static constexpr GAUGE_CALLBACK fuelpress_low_gauge_callback = frame::gauge_callback<fuelpress_logic>;
 
 // Above the threshold image 1 (clear, the dark lamps show); otherwise the

@@ -1,8 +1,7 @@
 // tarn_inflight_refuel, orvik_add_fuel: invisible refuelling spots. A click
 // asks the host to add fuel and then opens or closes panel window 7; the
 // in-flight spot does so only while the aircraft is airborne.
-#include <iterator>
-
+#include "host_ids_fuel.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
@@ -56,7 +55,7 @@ static int32_t GAUGE_CALL add_fuel_click(PIXPOINT*, uint32_t) {
 // on-ground record.
 static constexpr frame::gauge_logic refuel_logic() {
   if constexpr (spot.when == AIRBORNE_ONLY)
-    return {.records = inflight_records, .record_count = std::size(inflight_records)};
+    return {.records = inflight_records};
   else
     return {};
 }

@@ -1,6 +1,7 @@
 // tarn_fuel_shutoff_1 to tarn_fuel_shutoff_4: the fuel shut-off valve switch
 // of one engine. The handle shows the valve variable as the image index; a
 // click sends the valve's toggle event.
+#include "host_ids_fuel.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"

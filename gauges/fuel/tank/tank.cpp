@@ -2,6 +2,7 @@
 // tarn_fuel_center_cln: the quantity of one tank, a dial whose needle the
 // tank variable drives unchanged through a two-point table from the tank's
 // full mark to '0'.
+#include "host_ids_fuel.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "tank_dial.h"

@@ -2,6 +2,7 @@
 // toggles the approach chute; the picture shows the guard closed while the
 // chute variable is 0 and open with the handle pulled while it is above 0.
 #include "appr_chute_layout.h"
+#include "host_ids_gear.h"
 #include "nonzero_switch.h"
 #include "shapes.h"
 
@@ -10,7 +11,7 @@ using namespace appr_chute;
 static constinit MODULE_VAR approach_chute_var = frame::module_var(VAR_APPROACH_CHUTE_POSITION);
 static MODULE_VAR* const records[] = {&approach_chute_var};
 
-static constexpr frame::gauge_logic logic = {.records = records, .record_count = 1};
+static constexpr frame::gauge_logic logic = {.records = records};
 static constexpr GAUGE_CALLBACK appr_chute_gauge_callback = frame::gauge_callback<logic>;
 
 static constexpr ELEMENT_CALLBACK nonzero_switch_callback = gear::nonzero_switch<&approach_chute_var>;

@@ -4,6 +4,7 @@
 // the one that sees it fall, and the icon's own value in between.
 #include "brake_chute_layout.h"
 #include "change_detector.h"
+#include "host_ids_gear.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -21,7 +22,6 @@ static void brake_chute_first_draw() { gear::clear(handle_edges); }
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = 1,
     .first_draw = brake_chute_first_draw,
 };
 static constexpr GAUGE_CALLBACK brake_chute_gauge_callback = frame::gauge_callback<logic>;

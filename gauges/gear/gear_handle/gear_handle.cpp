@@ -3,6 +3,7 @@
 // update in which that variable changed requests the gear sound.
 #include "change_detector.h"
 #include "gear_handle_layout.h"
+#include "host_ids_gear.h"
 #include "nonzero_switch.h"
 #include "shapes.h"
 
@@ -30,7 +31,6 @@ static void gear_handle_first_draw() { gear::clear(gear_sound); }
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = 1,
     .update = gear_sound_update,
     .first_draw = gear_handle_first_draw,
 };

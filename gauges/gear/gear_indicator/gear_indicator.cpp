@@ -3,6 +3,7 @@
 // down. The centre gear drives both FWD and AFT, each with its own
 // threshold for down.
 #include "gear_indicator_layout.h"
+#include "host_ids_gear.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -14,7 +15,7 @@ static constinit MODULE_VAR left_gear_var = frame::module_var(VAR_GEAR_LEFT_POSI
 static constinit MODULE_VAR right_gear_var = frame::module_var(VAR_GEAR_RIGHT_POSITION);
 static MODULE_VAR* const records[] = {&center_gear_var, &left_gear_var, &right_gear_var};
 
-static constexpr frame::gauge_logic logic = {.records = records, .record_count = 3};
+static constexpr frame::gauge_logic logic = {.records = records};
 static constexpr GAUGE_CALLBACK gearind_gauge_callback = frame::gauge_callback<logic>;
 
 // Up at exactly 0, in transit strictly between 0 and DOWN_ABOVE, down above

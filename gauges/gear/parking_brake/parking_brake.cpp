@@ -1,6 +1,7 @@
 // tarn_parkingbrake: the PARK BRAKE T-handle. A click toggles the parking
 // brake; the picture shows the handle pushed in while the brake variable is
 // below 25 and pulled while it is above 30000.
+#include "host_ids_gear.h"
 #include "parking_brake_layout.h"
 #include "shapes.h"
 #include "templates.h"
@@ -13,7 +14,7 @@ static constexpr double SET_ABOVE = 30000.0;
 static constinit MODULE_VAR parking_brake_var = frame::module_var(VAR_PARKING_BRAKE_POSITION);
 static MODULE_VAR* const records[] = {&parking_brake_var};
 
-static constexpr frame::gauge_logic logic = {.records = records, .record_count = 1};
+static constexpr frame::gauge_logic logic = {.records = records};
 static constexpr GAUGE_CALLBACK parkingbrake_gauge_callback = frame::gauge_callback<logic>;
 
 // Between the two thresholds, ends included, the own value shows.

@@ -1,6 +1,7 @@
 // The panel window click spots: invisible gauges whose one click box sends
 // one key event, mostly to open or close a panel sub-window. Five modules
 // are built from this source; each finds its row of `spots` by its name.
+#include "host_ids_hotspots.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"

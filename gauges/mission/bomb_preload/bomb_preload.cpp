@@ -1,6 +1,7 @@
 // bomb_preload: loads the bombs at the start. At the first draw, when the
 // bombs-aboard variable reads exactly 0, it sends the toggle once; never
 // again while the module stays loaded. Draws nothing, takes no clicks.
+#include "host_ids_mission.h"
 #include "shapes.h"
 
 static constinit MODULE_VAR bomb_state_var = frame::module_var(VAR_BOMBS_ABOARD);
@@ -21,7 +22,6 @@ static void bomb_preload_first_draw() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = bomb_preload_update,
     .first_draw = bomb_preload_first_draw,
 };

@@ -1,6 +1,7 @@
 // smoke: the smoke effect follows engine 2. Every pre-update sends smoke on
 // while its speed is above 90 percent and smoke off while it is below;
 // exactly 90 and NaN send nothing. Draws nothing, takes no clicks.
+#include "host_ids_mission.h"
 #include "shapes.h"
 
 static constinit MODULE_VAR smoke_n1_var = frame::module_var(VAR_ENGINE2_RPM_PERCENT);
@@ -17,7 +18,6 @@ static void smoke_update() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = smoke_update,
 };
 static constexpr GAUGE_CALLBACK smoke_gauge_callback = frame::gauge_callback<logic>;

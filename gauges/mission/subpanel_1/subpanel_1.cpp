@@ -1,5 +1,6 @@
 // tarn_subpanel1: the ANTI-SKID INOPER, INST AC POWER OFF and SELECTOR ON
 // lamps and the course-selector lever with its two click zones.
+#include "host_ids_mission.h"
 #include "shapes.h"
 #include "subpanel_1_layout.h"
 #include "templates.h"
@@ -13,7 +14,6 @@ static MODULE_VAR* const records[] = {&subpanel1_voltage_var, &antiskid_input_va
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
 };
 static constexpr GAUGE_CALLBACK subpanel1_gauge_callback = frame::gauge_callback<logic>;
 

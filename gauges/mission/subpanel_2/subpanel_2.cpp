@@ -1,5 +1,6 @@
 // tarn_subpanel_2: bomb doors, the READINESS guard with the timed bomb
 // release, the directional damper lever and four annunciator lamps.
+#include "host_ids_mission.h"
 #include "subpanel_2_layout.h"
 #include "shapes.h"
 #include "templates.h"
@@ -7,13 +8,13 @@
 using namespace subpanel_2;
 
 // Stand-alone records, in refresh order.
-static MODULE_VAR doors_position_var = frame::module_var(VAR_BOMB_DOORS_POSITION);
-static MODULE_VAR bombs_aboard_var = frame::module_var(VAR_BOMBS_ABOARD);
-static MODULE_VAR release_tick_var = frame::module_var(VAR_TICK_COUNT);
-static MODULE_VAR subpanel2_voltage_var = frame::module_var(VAR_BUS_VOLTAGE);
-static MODULE_VAR surface_heat_var = frame::module_var(VAR_SURFACE_HEAT_ON);
-static MODULE_VAR overheat_input_var = frame::module_var(VAR_OVERHEAT_LIGHT_INPUT);
-static MODULE_VAR damper_state_var = frame::module_var(VAR_DIRECTIONAL_DAMPER_ON);
+static constinit MODULE_VAR doors_position_var = frame::module_var(VAR_BOMB_DOORS_POSITION);
+static constinit MODULE_VAR bombs_aboard_var = frame::module_var(VAR_BOMBS_ABOARD);
+static constinit MODULE_VAR release_tick_var = frame::module_var(VAR_TICK_COUNT);
+static constinit MODULE_VAR subpanel2_voltage_var = frame::module_var(VAR_BUS_VOLTAGE);
+static constinit MODULE_VAR surface_heat_var = frame::module_var(VAR_SURFACE_HEAT_ON);
+static constinit MODULE_VAR overheat_input_var = frame::module_var(VAR_OVERHEAT_LIGHT_INPUT);
+static constinit MODULE_VAR damper_state_var = frame::module_var(VAR_DIRECTIONAL_DAMPER_ON);
 static MODULE_VAR* const records[] = {
     &doors_position_var, &bombs_aboard_var, &release_tick_var, &subpanel2_voltage_var,
     &surface_heat_var,   &overheat_input_var, &damper_state_var,
@@ -41,7 +42,6 @@ static void subpanel2_first_draw() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .first_draw = subpanel2_first_draw,
 };
 

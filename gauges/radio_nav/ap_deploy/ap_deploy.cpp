@@ -1,6 +1,7 @@
 // ap_platform_deploy: the handle that deploys the autopilot platform. It
 // opens the platform's panel window; the platform's PUSH button sends the
 // same toggle to close it.
+#include "host_ids_radio_nav.h"
 #include "shapes.h"
 #include "templates.h"
 

@@ -1,6 +1,7 @@
 // tarn_autopilot: the autopilot platform with its MSTR and ALT switches, the
 // AUTOMATIC APPROACH selector and the PUSH button that stows the platform.
 #include "autopilot_layout.h"
+#include "host_ids_radio_nav.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -12,7 +13,6 @@ static MODULE_VAR* const records[] = {&nav_hold_var, &approach_hold_var};
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
 };
 
 // The selector shows the pair of holds: both off OFF, NAV alone LOC, both

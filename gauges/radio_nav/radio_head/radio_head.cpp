@@ -15,8 +15,10 @@
 #include <iterator>
 #include <utility>
 
+#include "host_ids_radio_nav.h"
 #include "instance_row.h"
 #include "kernel_api.h"
+#include "nearest_float.h"
 #include "radio_head_layout.h"
 #include "shapes.h"
 #include "templates.h"
@@ -41,7 +43,7 @@ uint32_t bcd_word(const MODULE_VAR& var) {
 // nothing). The digit text is at most 11 characters, so the final text is
 // far shorter than `text`.
 void put_frequency(ELEMENT_HEADER* element, const char* digits, const char* format) {
-  volatile float rounded = static_cast<float>(atof(digits));
+  volatile float rounded = frame::nearest_float(atof(digits));
   char text[TEXT_BUFFER_CAPACITY];
   sprintf(text, format, static_cast<double>(rounded));
   frame::put_text(reinterpret_cast<ELEMENT_STRING*>(element)->text_buffer, text);
@@ -137,7 +139,7 @@ constexpr head_row heads[] = {
 
 constexpr head_row head = frame::instance_row<heads>();
 
-constexpr frame::gauge_logic adf_logic = {.records = adf_records, .record_count = 1};
+constexpr frame::gauge_logic adf_logic = {.records = adf_records};
 constexpr const frame::gauge_logic& logic =
     head.records == ADF_EXTENSION ? adf_logic : frame::base_logic;
 

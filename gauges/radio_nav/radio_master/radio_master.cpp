@@ -1,6 +1,7 @@
 // tarn_radio_master5: the radio master knob and its lamp. A click toggles
 // the radio master; while the battery master is off the gauge toggles it
 // back off at every update that finds it on.
+#include "host_ids_radio_nav.h"
 #include "shapes.h"
 #include "templates.h"
 
@@ -18,7 +19,6 @@ static void radio_master_interlock() {
 
 static constexpr frame::gauge_logic logic = {
     .records = records,
-    .record_count = sizeof records / sizeof records[0],
     .update = radio_master_interlock,
 };
 

@@ -1,5 +1,6 @@
 // orvik_tacan (the distance dial): TACAN distance, 0 to 100 nautical miles,
 // one needle held within the scale.
+#include "host_ids_radio_nav.h"
 #include "shapes.h"
 #include "tacan_dial_layout.h"
 #include "templates.h"

@@ -23,27 +23,3 @@ template <size_t N>
 constexpr double last_value(const dial_point (&points)[N]) {
   return points[N - 1].value;
 }
-
-// Where a picture sits, how large it is, and a click box, in gauge pixels.
-struct place {
-  int32_t x;
-  int32_t y;
-};
-struct extent {
-  int32_t w;
-  int32_t h;
-};
-struct box {
-  int32_t x;
-  int32_t y;
-  int32_t w;
-  int32_t h;
-};
-
-// A needle's bitmap and where it turns: the pivot on the gauge and inside
-// the needle bitmap.
-struct needle_place {
-  uint32_t bitmap_id;
-  int32_t x, y;
-  int32_t pivot_x, pivot_y;
-};

@@ -9,6 +9,7 @@
 
 #include "dial_point.h"
 #include "gauge_records.h"
+#include "geometry.h"
 #include "host_ids.h"
 
 extern "C" {

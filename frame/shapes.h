@@ -149,9 +149,6 @@ constexpr string_link string(string_link& self, int32_t x, int32_t y, int32_t bo
 
 // ---- click-area lists ----
 
-// A click box: x, y, w, h in gauge pixels.
-using box = ::box;
-
 constexpr MOUSERECT click(box b, MOUSE_CALLBACK callback, uint32_t event_flags = MOUSE_FLAGS_CLICK) {
   return mouse_child(b.x, b.y, b.w, b.h, event_flags, callback);
 }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "dial_point.h"
+#include "geometry.h"
 #include "gauge_records.h"
 
 // A parent begin, parent end or end of list: box 0, cursor -1, all else 0.

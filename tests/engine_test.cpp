@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dial_point.h"
+#include "geometry.h"
 #include "host.h"
 
 using host::simulator;

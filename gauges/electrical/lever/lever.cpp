@@ -18,7 +18,7 @@ struct lever_row {
   const char* gauge;   // the module this row belongs to
   int32_t token;       // the switch variable, 0 off, 1 on
   uint32_t event;      // sent with value 0 at every click
-  frame::box box;      // the click box, stored as given
+  ::box box;      // the click box, stored as given
   lever_kind kind;
 };
 

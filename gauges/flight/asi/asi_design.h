@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "dial_point.h"
+#include "geometry.h"
 
 namespace asi {
 

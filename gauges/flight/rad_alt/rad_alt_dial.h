@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dial_point.h"
+#include "geometry.h"
 
 namespace rad_alt_dial {
 

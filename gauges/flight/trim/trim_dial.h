@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dial_point.h"
+#include "geometry.h"
 
 namespace trim_dial {
 

@@ -23,7 +23,7 @@ constexpr boost_row row = frame::instance_row<switches>();
 
 constexpr uint32_t LEVER_DOWN_BITMAP = 0x100;  // lever down, lamps red
 constexpr uint32_t LEVER_BITMAP = 0x1100;      // all black, then lever up with green lamps
-constexpr frame::box LEVER_BOX = {27, 0, 59, 89};
+constexpr box LEVER_BOX = {27, 0, 59, 89};
 
 }  // namespace
 

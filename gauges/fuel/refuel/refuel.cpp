@@ -26,7 +26,7 @@ constexpr refuel_row spot = frame::instance_row<spots>();
 
 constexpr uint32_t SPOT_BITMAP = 0x1100;  // all black
 // One row shorter than the 30 x 40 picture, as the panel has it.
-constexpr frame::box SPOT_BOX = {0, 0, 30, 39};
+constexpr box SPOT_BOX = {0, 0, 30, 39};
 constexpr char REFUEL_TOOLTIP[] = "Refuel In Flight";
 
 // Always both events, always in this order.

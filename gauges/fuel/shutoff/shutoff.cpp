@@ -12,7 +12,7 @@ struct shutoff_row {
   const char* gauge;
   int32_t token;   // the valve state, 0 across, 1 upright
   uint32_t event;  // toggles the valve
-  frame::box box;
+  ::box box;
   const char* tooltip;  // null: no tooltip record
 };
 

@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "dial_point.h"
+#include "geometry.h"
 
 namespace subpanel_2 {
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "dial_point.h"
+#include "geometry.h"
 
 namespace autopilot {
 

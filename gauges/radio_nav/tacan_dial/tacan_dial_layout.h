@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dial_point.h"
+#include "geometry.h"
 
 namespace tacan_dial {
 

@@ -86,11 +86,12 @@ constexpr needle_link needle(needle_link& self, const needle_place& at, int32_t 
                        });
 }
 
-// An icon of `images` images on consecutive ids from `bitmap_id`.
-constexpr icon_link icon(icon_link& self, uint32_t bitmap_id, int32_t x, int32_t y, int32_t token,
+// An icon of `images` images on consecutive ids from `bitmap_id`, its top-left
+// corner at `at`.
+constexpr icon_link icon(icon_link& self, uint32_t bitmap_id, place at, int32_t token,
                          int32_t images, ELEMENT_CALLBACK callback, then next = {}) {
   return link_of(self, ELEMENT_ICON{
-                           .header = header_of(self, ELEMENT_TYPE_ICON, bitmap_id, x, y, next),
+                           .header = header_of(self, ELEMENT_TYPE_ICON, bitmap_id, at.x, at.y, next),
                            .icon_var = module_var(token),
                            .icon_mode = ICON_MODE_DEFAULT,
                            .image_count = images,
@@ -98,18 +99,13 @@ constexpr icon_link icon(icon_link& self, uint32_t bitmap_id, int32_t x, int32_t
                        });
 }
 
-constexpr icon_link icon(icon_link& self, uint32_t bitmap_id, place at, int32_t token,
-                         int32_t images, ELEMENT_CALLBACK callback, then next = {}) {
-  return icon(self, bitmap_id, at.x, at.y, token, images, callback, next);
-}
-
 // A moving image: the strip at `bitmap_id`, its mask at `bitmap_id` + 1.
-constexpr moving_image_link moving_image(moving_image_link& self, uint32_t bitmap_id, int32_t x,
-                                         int32_t y, int32_t x_token, double x_max, int32_t y_token,
+constexpr moving_image_link moving_image(moving_image_link& self, uint32_t bitmap_id, place at,
+                                         int32_t x_token, double x_max, int32_t y_token,
                                          ELEMENT_CALLBACK x_callback, ELEMENT_CALLBACK y_callback,
                                          then next = {}) {
   return link_of(self, ELEMENT_MOVING_IMAGE{
-                           .header = header_of(self, ELEMENT_TYPE_MOVING_IMAGE, bitmap_id, x, y, next),
+                           .header = header_of(self, ELEMENT_TYPE_MOVING_IMAGE, bitmap_id, at.x, at.y, next),
                            .x_var = module_var(x_token),
                            .x_max = x_max,
                            .y_var = module_var(y_token),
@@ -126,16 +122,15 @@ struct text_style {
   int32_t font_weight;
 };
 
-// A string element with its text box at (x, y); the host supplies the text
-// buffer. Every string element uses "Courier New".
-constexpr string_link string(string_link& self, int32_t x, int32_t y, int32_t box_w, int32_t box_h,
-                             int32_t token, const text_style& style, ELEMENT_CALLBACK callback,
+// A string element drawn in its text box; the host supplies the text buffer.
+// Every string element uses "Courier New".
+constexpr string_link string(string_link& self, box text_box, int32_t token, const text_style& style, ELEMENT_CALLBACK callback,
                              then next = {}) {
   return link_of(self, ELEMENT_STRING{
-                           .header = header_of(self, ELEMENT_TYPE_STRING, STRING_NO_BITMAP, x, y, next),
+                           .header = header_of(self, ELEMENT_TYPE_STRING, STRING_NO_BITMAP, text_box.x, text_box.y, next),
                            .string_var = module_var(token),
-                           .box_w = box_w,
-                           .box_h = box_h,
+                           .box_w = text_box.w,
+                           .box_h = text_box.h,
                            .fg_colour = style.fg_colour,
                            .bg_colour = style.bg_colour,
                            .hilite_colour = style.hilite_colour,

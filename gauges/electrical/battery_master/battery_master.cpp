@@ -15,7 +15,7 @@ static constexpr MOUSE_CALLBACK battery_master_click =
     frame::key_event_click<EVT_BATTERY_MASTER_TOGGLE>;
 
 static constinit frame::icon_link knob = frame::icon(
-    knob, KNOB_BITMAP, 0, 0, VAR_BATTERY_MASTER_ON, KNOB_IMAGES, battery_master_icon_callback);
+    knob, KNOB_BITMAP, {0, 0}, VAR_BATTERY_MASTER_ON, KNOB_IMAGES, battery_master_icon_callback);
 static constinit frame::static_image_link background =
     frame::background(background, FACE_BITMAP, knob);
 

@@ -58,7 +58,7 @@ static constexpr MOUSERECT handle_child() {
 // ---- element chain, declared last-first ----
 
 static constinit frame::icon_link overlay =
-    frame::icon(overlay, OVERLAY_BITMAP, 0, 0, VAR_NONE, 2, fire_test_overlay_callback);
+    frame::icon(overlay, OVERLAY_BITMAP, {0, 0}, VAR_NONE, 2, fire_test_overlay_callback);
 static constinit frame::static_image_link background =
     frame::background(background, STRIP_BITMAP, overlay);
 

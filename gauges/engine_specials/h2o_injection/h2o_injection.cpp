@@ -66,7 +66,7 @@ static constexpr MOUSE_CALLBACK injection_toggle_click = frame::key_event_click<
 template <size_t N>
 static constexpr frame::icon_link lamp(frame::icon_link& self, frame::then next) {
   constexpr lamp_place at = lamps[N];
-  return frame::icon(self, at.bitmap, at.x, LAMP_Y, VAR_NONE, 2,
+  return frame::icon(self, at.bitmap, {at.x, LAMP_Y}, VAR_NONE, 2,
                      injection_light_callback<at.engine>, next);
 }
 

@@ -27,7 +27,7 @@ static constinit frame::needle_link pointer_needle =
     frame::needle(pointer_needle, pointer, VAR_RADAR_ALTITUDE_METERS, pointer_table,
                   radalt_needle_callback, index_needle);
 static constinit frame::icon_link power_flag =
-    frame::icon(power_flag, FLAG_BITMAP, FLAG_X, FLAG_Y, VAR_RADIO_MASTER_ON, 2,
+    frame::icon(power_flag, FLAG_BITMAP, {FLAG_X, FLAG_Y}, VAR_RADIO_MASTER_ON, 2,
                 radalt_power_icon_callback, pointer_needle);
 static constinit frame::static_image_link background =
     frame::background(background, DIAL_BITMAP, power_flag);

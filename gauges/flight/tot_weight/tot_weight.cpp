@@ -22,7 +22,7 @@ static double GAUGE_CALL tot_weight_text(ELEMENT_HEADER* element) {
 static constexpr frame::text_style weight_text_style = {
     .fg_colour = 0x00FFFFFF, .bg_colour = 0x001F1F1F, .hilite_colour = 0, .font_weight = 500};
 static constinit frame::string_link weight_text =
-    frame::string(weight_text, 9, 5, 98, 32, VAR_NONE, weight_text_style, tot_weight_text);
+    frame::string(weight_text, {9, 5, 98, 32}, VAR_NONE, weight_text_style, tot_weight_text);
 static constinit frame::static_image_link background =
     frame::background(background, FIELD_BITMAP, weight_text);
 

@@ -16,7 +16,7 @@ static double GAUGE_CALL trim_test_text(ELEMENT_HEADER* element) {
 static constexpr frame::text_style trim_text_style = {
     .fg_colour = 0x00FFFFFF, .bg_colour = 0, .hilite_colour = 0, .font_weight = 700};
 static constinit frame::string_link trim_text =
-    frame::string(trim_text, 17, 36, 145, 18, VAR_ELEVATOR_TRIM, trim_text_style, trim_test_text);
+    frame::string(trim_text, {17, 36, 145, 18}, VAR_ELEVATOR_TRIM, trim_text_style, trim_test_text);
 static constinit frame::static_image_link background =
     frame::background(background, BOX_BITMAP, trim_text);
 

@@ -38,7 +38,7 @@ static constexpr ELEMENT_CALLBACK droptank_boost_lamp_callback = frame::boolean_
 static constexpr MOUSE_CALLBACK droptank_boost_click = frame::key_event_click<row.event>;
 
 static constinit frame::icon_link lever =
-    frame::icon(lever, LEVER_BITMAP, 0, 0, row.icon_token, 2, droptank_boost_lamp_callback);
+    frame::icon(lever, LEVER_BITMAP, {0, 0}, row.icon_token, 2, droptank_boost_lamp_callback);
 static constinit frame::static_image_link background =
     frame::background(background, LEVER_DOWN_BITMAP, lever);
 

@@ -43,7 +43,7 @@ static constexpr frame::rule lamp_rules[] = {
 static constexpr ELEMENT_CALLBACK fuelpress_low_lamp_callback = frame::icon_rule_list<lamp_rules>;
 
 static constinit frame::icon_link lamps_icon =
-    frame::icon(lamps_icon, LAMPS_BITMAP, 0, 0, row.token, 2, fuelpress_low_lamp_callback);
+    frame::icon(lamps_icon, LAMPS_BITMAP, {0, 0}, row.token, 2, fuelpress_low_lamp_callback);
 static constinit frame::static_image_link background =
     frame::background(background, DARK_LAMPS_BITMAP, lamps_icon);
 

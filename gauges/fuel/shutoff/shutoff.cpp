@@ -40,7 +40,7 @@ static constexpr MOUSE_CALLBACK fuel_shutoff_click = frame::key_event_click<row.
 static constexpr GAUGE_CALLBACK fuel_shutoff_gauge_callback = frame::base_gauge_callback;
 
 static constinit frame::icon_link handle =
-    frame::icon(handle, HANDLE_BITMAP, 0, 0, row.token, 2, fuel_shutoff_icon_callback);
+    frame::icon(handle, HANDLE_BITMAP, {0, 0}, row.token, 2, fuel_shutoff_icon_callback);
 static constinit frame::static_image_link background =
     frame::background(background, BACKDROP_BITMAP, handle);
 

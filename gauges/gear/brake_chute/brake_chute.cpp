@@ -39,7 +39,7 @@ static double GAUGE_CALL brake_chute_edge_callback(ELEMENT_HEADER* element) {
 static constexpr MOUSE_CALLBACK brake_chute_click = frame::key_event_click<EVT_BRAKE_CHUTE_TOGGLE>;
 
 static constinit frame::icon_link handle =
-    frame::icon(handle, HANDLE_ID, 0, 0, VAR_NONE, 2, brake_chute_edge_callback);
+    frame::icon(handle, HANDLE_ID, {0, 0}, VAR_NONE, 2, brake_chute_edge_callback);
 static constinit frame::static_image_link background = frame::background(background, BACKDROP_ID, handle);
 
 static constinit auto mouse_rects = frame::click_list(frame::click({24, 9, 190, 47}, brake_chute_click));

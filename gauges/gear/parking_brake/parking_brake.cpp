@@ -26,7 +26,7 @@ static constexpr ELEMENT_CALLBACK parking_brake_callback = frame::icon_rule_list
 static constexpr MOUSE_CALLBACK parking_brake_click = frame::key_event_click<EVT_PARKING_BRAKE_TOGGLE>;
 
 static constinit frame::icon_link handle = frame::icon(
-    handle, HANDLE_ID, 0, 0, VAR_PARKING_BRAKE_POSITION, 2, parking_brake_callback);
+    handle, HANDLE_ID, {0, 0}, VAR_PARKING_BRAKE_POSITION, 2, parking_brake_callback);
 static constinit frame::static_image_link background = frame::background(background, BACKDROP_ID, handle);
 
 static constinit auto mouse_rects = frame::click_list(frame::click({1, 0, 69, 146}, parking_brake_click));

@@ -153,7 +153,7 @@ constexpr auto head_clicks(std::index_sequence<I...>) {
 }  // namespace
 
 static constinit frame::string_link frequency_text =
-    frame::string(frequency_text, head.text_x, head.text_y, head.box_w, head.box_h,
+    frame::string(frequency_text, {head.text_x, head.text_y, head.box_w, head.box_h},
                   head.frequency_token, head.style, head.text);
 static constinit frame::static_image_link face =
     frame::background(face, radio_head::FACE_BITMAP, frequency_text);

@@ -28,7 +28,7 @@ static constexpr MOUSE_CALLBACK radio_master_click = frame::key_event_click<EVT_
 // Image 0 is all black (the background's off position shows), image 1 the
 // knob turned on with the lamp green.
 static constinit frame::icon_link knob =
-    frame::icon(knob, 0x1100, 0, 0, VAR_RADIO_MASTER_ON, 2, radio_master_icon_callback);
+    frame::icon(knob, 0x1100, {0, 0}, VAR_RADIO_MASTER_ON, 2, radio_master_icon_callback);
 static constinit frame::static_image_link background = frame::background(background, 0x100, knob);
 
 static constinit auto mouse_rects = frame::click_list(frame::click({5, 6, 86, 83}, radio_master_click));

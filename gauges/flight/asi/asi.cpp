@@ -117,7 +117,7 @@ static constinit frame::needle_link needle =
 
 // The tens drum; the y range is 0 to 0, so it never moves vertically.
 static constinit frame::moving_image_link drum = frame::moving_image(
-    drum, asi::DRUM_STRIP_ID, {asi::WINDOW_X, asi::WINDOW_Y}, VAR_AIRSPEED_KNOTS, asi::DRUM_X_MAX,
+    drum, asi::DRUM_STRIP_ID, asi::DRUM_AT, VAR_AIRSPEED_KNOTS, asi::DRUM_X_MAX,
     VAR_NONE, asi_drum_x_callback, asi_drum_y_callback, needle);
 
 static constinit frame::static_image_link face = frame::background(face, asi::FACE_ID, drum);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const paint::dial dial(asi::needle_points, asi::DIAL_CENTRE_X, asi::DIAL_CENTRE_Y);
+const paint::dial dial(asi::needle_points, asi::DIAL_CENTRE.x, asi::DIAL_CENTRE.y);
 
 // Radii from the needle's pivot: the needle's tip reaches the ticks' inner end.
 constexpr double TICK_IN = 61, TICK_OUT = 69, TICK_MID_IN = 64, TICK_SHORT_IN = 66;
@@ -18,9 +18,9 @@ constexpr double FACE_R = 78;
 }  // namespace
 
 // The round face covers what is under it; the corners outside it stay see-through.
-PAINT_BITMAP(asi_face, "bitmaps", asi::FACE_ID, asi::FACE_SIZE, asi::FACE_SIZE, 8, paint::keyed) {
+PAINT_BITMAP(asi_face, "bitmaps", asi::FACE_ID, asi::FACE_SIZE.w, asi::FACE_SIZE.h, 8, paint::keyed) {
   c.fringe(paint::panel_black);
-  c.face(asi::DIAL_CENTRE_X, asi::DIAL_CENTRE_Y, FACE_R);
+  c.face(asi::DIAL_CENTRE.x, asi::DIAL_CENTRE.y, FACE_R);
 
   // Every 10 knots, longer at 50, longest at each hundred and at the ends.
   c.ticks(dial, 70, 630, 10, TICK_SHORT_IN, TICK_OUT, 1.2);
@@ -34,27 +34,28 @@ PAINT_BITMAP(asi_face, "bitmaps", asi::FACE_ID, asi::FACE_SIZE, asi::FACE_SIZE, 
     c.numeral(dial, hundreds * 100.0, NUMERAL_R, figure, 17);
   }
 
-  c.label(asi::DIAL_CENTRE_X, asi::DIAL_CENTRE_Y + 22, "100 KNOTS", paint::font{8.5, true, true});
+  c.label(asi::DIAL_CENTRE.x, asi::DIAL_CENTRE.y + 22, "100 KNOTS", paint::font{8.5, true, true});
 
   // The drum's window: a grey frame round a dark interior the mask covers
   // exactly, and a pointer over the reading line (the strip's figure 0 sits
   // under it at 0 knots).
-  c.frame(asi::WINDOW_X - 2, asi::WINDOW_Y - 2, asi::WINDOW_W + 4, asi::WINDOW_H + 4, 2, paint::grey);
-  c.rect(asi::WINDOW_X, asi::WINDOW_Y, asi::WINDOW_W, asi::WINDOW_H, paint::near_black);
-  double read_x = asi::WINDOW_X + asi::DRUM_ZERO_X + 0.5;
+  constexpr box window = asi::WINDOW_BOX;
+  c.frame(window.x - 2, window.y - 2, window.w + 4, window.h + 4, 2, paint::grey);
+  c.rect(window.x, window.y, window.w, window.h, paint::near_black);
+  double read_x = window.x + asi::DRUM_ZERO_X + 0.5;
   cairo_t* cr = c.cr();
   cairo_set_source_rgb(cr, paint::white.r / 255.0, paint::white.g / 255.0, paint::white.b / 255.0);
-  cairo_move_to(cr, read_x - 3, asi::WINDOW_Y - 7);
-  cairo_line_to(cr, read_x + 3, asi::WINDOW_Y - 7);
-  cairo_line_to(cr, read_x, asi::WINDOW_Y - 3);
+  cairo_move_to(cr, read_x - 3, window.y - 7);
+  cairo_line_to(cr, read_x + 3, window.y - 7);
+  cairo_line_to(cr, read_x, window.y - 3);
   cairo_close_path(cr);
   cairo_fill(cr);
 }
 
 // White figures on transparent black: 2.5 pixels per knot, a short tick
 // every 2 knots, a figure every 10, repeating every 100 knots.
-PAINT_BITMAP(asi_drum_strip, "bitmaps", asi::DRUM_STRIP_ID, asi::DRUM_STRIP_W, asi::DRUM_STRIP_H,
-             24, paint::keyed) {
+PAINT_BITMAP(asi_drum_strip, "bitmaps", asi::DRUM_STRIP_ID, asi::DRUM_STRIP_SIZE.w,
+             asi::DRUM_STRIP_SIZE.h, 24, paint::keyed) {
   c.fringe(paint::near_black);  // it shows through a (1,1,1) mask
   paint::canvas::strip_layout s{};
   s.first_x = asi::DRUM_ZERO_X + 0.5;  // pixel centres
@@ -71,16 +72,17 @@ PAINT_BITMAP(asi_drum_strip, "bitmaps", asi::DRUM_STRIP_ID, asi::DRUM_STRIP_W, a
   c.strip(s);
 }
 
-PAINT_BITMAP(asi_drum_mask, "bitmaps", asi::DRUM_MASK_ID, asi::WINDOW_W, asi::WINDOW_H, 24,
-             paint::cover) {
+PAINT_BITMAP(asi_drum_mask, "bitmaps", asi::DRUM_MASK_ID, asi::DRUM_MASK_SIZE.w,
+             asi::DRUM_MASK_SIZE.h, 24, paint::cover) {
   c.fill(paint::near_black);
 }
 
 // Pointing right from a dark hub on the pivot: a blade of nearly even width
 // from the hub to x 74, the bitmap's last column, with a short point.
-PAINT_BITMAP(asi_needle, "bitmaps", asi::NEEDLE_ID, asi::NEEDLE_W, asi::NEEDLE_H, 8, paint::keyed) {
-  const double px = asi::NEEDLE_PIVOT_X + 0.5, py = asi::NEEDLE_PIVOT_Y + 0.5;
-  const double tip = asi::NEEDLE_W - px;  // to the right edge of the last column
+PAINT_BITMAP(asi_needle, "bitmaps", asi::NEEDLE_ID, asi::NEEDLE_SIZE.w, asi::NEEDLE_SIZE.h, 8,
+             paint::keyed) {
+  const double px = asi::needle.pivot_x + 0.5, py = asi::needle.pivot_y + 0.5;
+  const double tip = asi::NEEDLE_SIZE.w - px;  // to the right edge of the last column
   cairo_t* cr = c.cr();
   cairo_set_source_rgb(cr, paint::needle_white.r / 255.0, paint::needle_white.g / 255.0,
                        paint::needle_white.b / 255.0);

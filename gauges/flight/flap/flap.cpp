@@ -34,8 +34,7 @@ static constinit frame::static_image_link background =
     frame::background(background, DIAL_BITMAP, flap_needle);
 
 static constinit auto mouse_rects =
-    frame::click_list(frame::click({UP_X, UP_Y, UP_W, UP_H}, flap_click_up),
-                      frame::click({DOWN_X, DOWN_Y, DOWN_W, DOWN_H}, flap_click_down));
+    frame::click_list(frame::click(UP_BOX, flap_click_up), frame::click(DOWN_BOX, flap_click_down));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, flap_gauge_callback);

@@ -9,7 +9,7 @@
 using namespace flap_dial;
 
 namespace {
-constexpr double TIP = NEEDLE_W - needle.pivot_x - 2;
+constexpr double TIP = NEEDLE_SIZE.w - needle.pivot_x - 2;
 constexpr double PX = needle.x + 0.5, PY = needle.y + 0.5;
 constexpr double PER_PERCENT = FULLY_DOWN / 100.0;
 constexpr double LEGEND_OFFSET = 5;  // from the needle's line to a legend's left edge
@@ -17,7 +17,7 @@ constexpr double FIGURE_TICK_IN = TIP - 3, FIGURE_GAP = 5;  // figures keep clea
 constexpr paint::colour face{22, 22, 24};
 }  // namespace
 
-PAINT_BITMAP(flap_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
+PAINT_BITMAP(flap_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::keyed) {
   c.fringe(paint::panel_black);
   c.face(PX, PY - 1, 116, face, paint::dark_grey);
   c.screw(PX - 78, PY - 80, 7);
@@ -45,8 +45,8 @@ PAINT_BITMAP(flap_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
 
 // White blade along the pivot's row, a dark tail to its left; the hub is
 // as large as the rows below the pivot allow, so it stays whole.
-PAINT_BITMAP(flap_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
-  constexpr double hub_r = NEEDLE_H - (needle.pivot_y + 0.5) - 0.1;
+PAINT_BITMAP(flap_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8, paint::keyed) {
+  constexpr double hub_r = NEEDLE_SIZE.h - (needle.pivot_y + 0.5) - 0.1;
   c.rect(1, needle.pivot_y - 1, needle.pivot_x - 1, 3, paint::dark_grey);
   c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 5, paint::needle_white, hub_r, paint::hub_dark);
 }

@@ -30,7 +30,7 @@ static constinit frame::static_image_link background =
     frame::background(background, DIAL_BITMAP, extreme_b_needle);
 
 static constinit auto mouse_rects =
-    frame::click_list(frame::click({KNOB_X, KNOB_Y, KNOB_W, KNOB_H}, gmeter_click_reset));
+    frame::click_list(frame::click(KNOB_BOX, gmeter_click_reset));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, gmeter_gauge_callback);

@@ -9,16 +9,16 @@
 namespace gmeter_dial {
 
 inline constexpr uint32_t DIAL_BITMAP = 0x100;
-inline constexpr int32_t SIZE = 450;  // square, 8 bpp
-inline constexpr int32_t PIVOT_X = 223, PIVOT_Y = 223;
-inline constexpr int32_t NEEDLE_W = 248, NEEDLE_H = 39;  // 8 bpp
-inline constexpr int32_t NEEDLE_PIVOT_X = 80, NEEDLE_PIVOT_Y = 19;
+inline constexpr extent DIAL_SIZE = {450, 450};   // 8 bpp
+inline constexpr place PIVOT = {223, 223};        // the needles' pivot on the dial
+inline constexpr extent NEEDLE_SIZE = {248, 39};  // 8 bpp
+inline constexpr place NEEDLE_PIVOT = {80, 19};   // the pivot inside each needle bitmap
 
 // Extreme B and A share one picture under two ids; the current needle is
 // drawn last, on top.
-inline constexpr needle_place extreme_b = {0x1100, PIVOT_X, PIVOT_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
-inline constexpr needle_place extreme_a = {0x1200, PIVOT_X, PIVOT_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
-inline constexpr needle_place current = {0x1300, PIVOT_X, PIVOT_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
+inline constexpr needle_place extreme_b = {0x1100, PIVOT.x, PIVOT.y, NEEDLE_PIVOT.x, NEEDLE_PIVOT.y};
+inline constexpr needle_place extreme_a = {0x1200, PIVOT.x, PIVOT.y, NEEDLE_PIVOT.x, NEEDLE_PIVOT.y};
+inline constexpr needle_place current = {0x1300, PIVOT.x, PIVOT.y, NEEDLE_PIVOT.x, NEEDLE_PIVOT.y};
 
 inline constexpr double UNITS_PER_G = 624.0;
 
@@ -36,7 +36,7 @@ inline constexpr dial_point current_points[] = {
     {107, 96, 1248.0},   {233, 64, 1872.0},  {399, 244, 3120.0},
 };
 
-// The knob's click box: x, y, w, h.
-inline constexpr int32_t KNOB_X = 33, KNOB_Y = 348, KNOB_W = 65, KNOB_H = 66;
+// The knob's click box.
+inline constexpr box KNOB_BOX = {33, 348, 65, 66};
 
 }  // namespace gmeter_dial

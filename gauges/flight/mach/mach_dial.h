@@ -9,9 +9,9 @@
 namespace mach_dial {
 
 inline constexpr uint32_t DIAL_BITMAP = 0x1400;
-inline constexpr int32_t SIZE = 300;  // square, 8 bpp
+inline constexpr extent DIAL_SIZE = {300, 300};  // 8 bpp
 inline constexpr uint32_t NEEDLE_BITMAP = 0x1300;
-inline constexpr int32_t NEEDLE_W = 155, NEEDLE_H = 10;  // 8 bpp
+inline constexpr extent NEEDLE_SIZE = {155, 10};  // 8 bpp
 inline constexpr needle_place needle = {NEEDLE_BITMAP, 152, 152, 26, 6};
 
 // The needle passes values up to NEEDLE_MAX, beyond the table's last point.

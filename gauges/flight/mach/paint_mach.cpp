@@ -10,11 +10,11 @@ using namespace mach_dial;
 
 namespace {
 constexpr double UNITS_PER_MACH = 20480.0;
-constexpr double TIP = NEEDLE_W - needle.pivot_x - 2;  // the needle's reach from the pivot
+constexpr double TIP = NEEDLE_SIZE.w - needle.pivot_x - 2;  // the needle's reach from the pivot
 constexpr double FACE_R = 146;
 }  // namespace
 
-PAINT_BITMAP(mach_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
+PAINT_BITMAP(mach_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::keyed) {
   c.fringe(paint::panel_black);
   c.face(needle.x + 0.5, needle.y + 0.5, FACE_R);
 
@@ -44,8 +44,8 @@ PAINT_BITMAP(mach_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
 
 // White blade along the pivot's row, a dark tail to its left; the hub is
 // as large as the rows below the pivot allow, so it stays whole.
-PAINT_BITMAP(mach_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
-  constexpr double hub_r = NEEDLE_H - (needle.pivot_y + 0.5) - 0.1;
+PAINT_BITMAP(mach_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8, paint::keyed) {
+  constexpr double hub_r = NEEDLE_SIZE.h - (needle.pivot_y + 0.5) - 0.1;
   c.rect(1, needle.pivot_y - 1, needle.pivot_x - 1, 3, paint::dark_grey);
   c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 5, paint::needle_white, hub_r, paint::hub_dark);
 }

@@ -11,8 +11,8 @@
 using namespace rad_alt_dial;
 
 namespace {
-constexpr double POINTER_TIP = POINTER_W - pointer.pivot_x - 2;
-constexpr double PX = PIVOT_X + 0.5, PY = PIVOT_Y + 0.5;
+constexpr double POINTER_TIP = POINTER_SIZE.w - pointer.pivot_x - 2;
+constexpr double PX = PIVOT.x + 0.5, PY = PIVOT.y + 0.5;
 constexpr paint::colour frame_grey{64, 66, 70};
 constexpr paint::colour face{24, 24, 26};
 constexpr int POINTS = sizeof pointer_points / sizeof pointer_points[0];
@@ -20,8 +20,8 @@ constexpr int POINTS = sizeof pointer_points / sizeof pointer_points[0];
 // The knob sits whole in the corner under its two click zones: centred on
 // the columns between them, its knurl 2 pixels above the zones' bottom.
 constexpr double KNOB_R = 30;
-constexpr double KNOB_X = (KNOB_LEFT_X + KNOB_LEFT_W + KNOB_RIGHT_X) / 2.0;
-constexpr double KNOB_Y = KNOB_LEFT_Y + KNOB_LEFT_H - 2 - KNOB_R;
+constexpr double KNOB_X = (KNOB_LEFT_BOX.x + KNOB_LEFT_BOX.w + KNOB_RIGHT_BOX.x) / 2.0;
+constexpr double KNOB_Y = KNOB_LEFT_BOX.y + KNOB_LEFT_BOX.h - 2 - KNOB_R;
 // The face stops short of the knob (224.5 pixels from the pivot to its
 // centre) and still clears the longest ticks, which end at the tip + 16.
 constexpr double FACE_R = 192;
@@ -42,9 +42,9 @@ double metres(double feet) {
 
 }  // namespace
 
-PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::cover) {
   c.fill(frame_grey);
-  c.frame(2, 2, SIZE - 4, SIZE - 4, 3, paint::dark_grey);
+  c.frame(2, 2, DIAL_SIZE.w - 4, DIAL_SIZE.h - 4, 3, paint::dark_grey);
   // The knurled index knob.
   c.disc(KNOB_X, KNOB_Y, KNOB_R, paint::dark_grey);
   for (int i = 0; i < 40; ++i) {
@@ -55,7 +55,7 @@ PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) 
   c.disc(KNOB_X, KNOB_Y, KNOB_R - 8, paint::colour{56, 56, 58});
   c.ring(KNOB_X, KNOB_Y, KNOB_R - 8, 1.5, paint::grey);
   c.face(PX, PY, FACE_R, face);
-  const paint::dial d(pointer_points, PIVOT_X, PIVOT_Y);
+  const paint::dial d(pointer_points, PIVOT.x, PIVOT.y);
 
   // Every 5 feet up to 200, then every 100 to 1000 and every 500 to 5000.
   for (int ft = 0; ft <= 200; ft += 5)
@@ -76,28 +76,28 @@ PAINT_BITMAP(rad_alt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) 
 }
 
 // The flag window: 'OFF' on red with the radio master off, 'ON' on light grey.
-PAINT_BITMAP(rad_alt_flag_off, "bitmaps", FLAG_BITMAP, FLAG_W, FLAG_H, 8, paint::cover) {
+PAINT_BITMAP(rad_alt_flag_off, "bitmaps", FLAG_BITMAP, FLAG_SIZE.w, FLAG_SIZE.h, 8, paint::cover) {
   c.fill(paint::red);
-  c.label(FLAG_W / 2.0, FLAG_H / 2.0, "OFF", paint::font{20, true, false}, paint::near_black);
+  c.label(FLAG_SIZE.w / 2.0, FLAG_SIZE.h / 2.0, "OFF", paint::font{20, true, false}, paint::near_black);
 }
-PAINT_BITMAP(rad_alt_flag_on, "bitmaps", FLAG_BITMAP + 1, FLAG_W, FLAG_H, 8, paint::cover) {
+PAINT_BITMAP(rad_alt_flag_on, "bitmaps", FLAG_BITMAP + 1, FLAG_SIZE.w, FLAG_SIZE.h, 8, paint::cover) {
   c.fill(paint::colour{200, 200, 196});
-  c.label(FLAG_W / 2.0, FLAG_H / 2.0, "ON", paint::font{20, true, false}, paint::colour{30, 30, 30});
+  c.label(FLAG_SIZE.w / 2.0, FLAG_SIZE.h / 2.0, "ON", paint::font{20, true, false}, paint::colour{30, 30, 30});
 }
 
 // White blade along the pivot's row, a dark circular hub on the pivot.
-PAINT_BITMAP(rad_alt_pointer, "bitmaps", pointer.bitmap_id, POINTER_W, POINTER_H, 8, paint::keyed) {
+PAINT_BITMAP(rad_alt_pointer, "bitmaps", pointer.bitmap_id, POINTER_SIZE.w, POINTER_SIZE.h, 8, paint::keyed) {
   c.needle(pointer.pivot_x, pointer.pivot_y, POINTER_TIP, 12, 7, paint::needle_white, 14, paint::hub_dark);
 }
 
 // Transparent but for a small white triangle at the rim, pointing inwards.
-PAINT_BITMAP(rad_alt_index, "bitmaps", index.bitmap_id, INDEX_W, INDEX_H, 8, paint::keyed) {
-  const double py = index.pivot_y + 0.5, tip = INDEX_W - 14.0;
+PAINT_BITMAP(rad_alt_index, "bitmaps", index.bitmap_id, INDEX_SIZE.w, INDEX_SIZE.h, 8, paint::keyed) {
+  const double py = index.pivot_y + 0.5, tip = INDEX_SIZE.w - 14.0;
   cairo_t* cr = c.cr();
   cairo_set_source_rgb(cr, paint::white.r / 255.0, paint::white.g / 255.0, paint::white.b / 255.0);
   cairo_move_to(cr, tip, py);
-  cairo_line_to(cr, INDEX_W - 1.0, py - 8);
-  cairo_line_to(cr, INDEX_W - 1.0, py + 8);
+  cairo_line_to(cr, INDEX_SIZE.w - 1.0, py - 8);
+  cairo_line_to(cr, INDEX_SIZE.w - 1.0, py + 8);
   cairo_close_path(cr);
   cairo_fill(cr);
 }

@@ -27,15 +27,14 @@ static constinit frame::needle_link pointer_needle =
     frame::needle(pointer_needle, pointer, VAR_RADAR_ALTITUDE_METERS, pointer_table,
                   radalt_needle_callback, index_needle);
 static constinit frame::icon_link power_flag =
-    frame::icon(power_flag, FLAG_BITMAP, {FLAG_X, FLAG_Y}, VAR_RADIO_MASTER_ON, 2,
+    frame::icon(power_flag, FLAG_BITMAP, FLAG_AT, VAR_RADIO_MASTER_ON, FLAG_IMAGES,
                 radalt_power_icon_callback, pointer_needle);
 static constinit frame::static_image_link background =
     frame::background(background, DIAL_BITMAP, power_flag);
 
 static constinit auto mouse_rects = frame::click_list(
-    frame::click_repeat({KNOB_LEFT_X, KNOB_LEFT_Y, KNOB_LEFT_W, KNOB_LEFT_H}, radalt_click_knob_left),
-    frame::click_repeat({KNOB_RIGHT_X, KNOB_RIGHT_Y, KNOB_RIGHT_W, KNOB_RIGHT_H},
-                        radalt_click_knob_right));
+    frame::click_repeat(KNOB_LEFT_BOX, radalt_click_knob_left),
+    frame::click_repeat(KNOB_RIGHT_BOX, radalt_click_knob_right));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, radalt_gauge_callback);

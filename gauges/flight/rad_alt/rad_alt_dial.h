@@ -10,17 +10,19 @@
 namespace rad_alt_dial {
 
 inline constexpr uint32_t DIAL_BITMAP = 0x100;
-inline constexpr int32_t SIZE = 450;  // square, 8 bpp
-inline constexpr int32_t PIVOT_X = 228, PIVOT_Y = 223;
+inline constexpr extent DIAL_SIZE = {450, 450};  // 8 bpp
+inline constexpr place PIVOT = {228, 223};       // pointer's and index's pivot on the dial
 
 // Power flag: image 0 'OFF', image 1 'ON'.
 inline constexpr uint32_t FLAG_BITMAP = 0x1400;
-inline constexpr int32_t FLAG_X = 193, FLAG_Y = 105, FLAG_W = 64, FLAG_H = 32;
+inline constexpr int32_t FLAG_IMAGES = 2;
+inline constexpr place FLAG_AT = {193, 105};
+inline constexpr extent FLAG_SIZE = {64, 32};
 
-inline constexpr int32_t POINTER_W = 193, POINTER_H = 45;
-inline constexpr int32_t INDEX_W = 196, INDEX_H = 25;
-inline constexpr needle_place pointer = {0x1100, PIVOT_X, PIVOT_Y, 25, 24};
-inline constexpr needle_place index = {0x1200, PIVOT_X, PIVOT_Y, 3, 14};
+inline constexpr extent POINTER_SIZE = {193, 45};
+inline constexpr extent INDEX_SIZE = {196, 25};
+inline constexpr needle_place pointer = {0x1100, PIVOT.x, PIVOT.y, 25, 24};
+inline constexpr needle_place index = {0x1200, PIVOT.x, PIVOT.y, 3, 14};
 
 // Both needles are held within the tables' range.
 inline constexpr double NEEDLE_MIN = 0.0;
@@ -37,8 +39,8 @@ inline constexpr dial_point index_points[] = {
     {299, 75, 152.435}, {401, 163, 304.87},  {407, 259, 914.61},  {363, 345, 1524.35},
 };
 
-// The knob's two zones, x, y, w, h; columns 73 to 84 between them take no click.
-inline constexpr int32_t KNOB_LEFT_X = 8, KNOB_LEFT_Y = 339, KNOB_LEFT_W = 65, KNOB_LEFT_H = 84;
-inline constexpr int32_t KNOB_RIGHT_X = 85, KNOB_RIGHT_Y = 339, KNOB_RIGHT_W = 61, KNOB_RIGHT_H = 84;
+// The knob's two zones; columns 73 to 84 between them take no click.
+inline constexpr box KNOB_LEFT_BOX = {8, 339, 65, 84};
+inline constexpr box KNOB_RIGHT_BOX = {85, 339, 61, 84};
 
 }  // namespace rad_alt_dial

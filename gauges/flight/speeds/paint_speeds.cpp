@@ -27,12 +27,12 @@ void arrow(paint::canvas& c, double x, double y0, double y1) {
 }
 }  // namespace
 
-PAINT_BITMAP(speeds_card_face, "bitmaps", CARD_BITMAP, CARD_W, CARD_H, 8, paint::cover) {
+PAINT_BITMAP(speeds_card_face, "bitmaps", CARD_BITMAP, CARD_SIZE.w, CARD_SIZE.h, 8, paint::cover) {
   c.fill(field);
-  c.frame(6, 6, CARD_W - 12, CARD_H - 12, 2, ink);
-  c.line(RULE_1, 14, RULE_1, CARD_H - 14, 1.5, ink);
-  c.line(RULE_2, 14, RULE_2, CARD_H - 14, 1.5, ink);
-  c.line(14, HEAD_Y + 20, CARD_W - 14, HEAD_Y + 20, 1.5, ink);
+  c.frame(6, 6, CARD_SIZE.w - 12, CARD_SIZE.h - 12, 2, ink);
+  c.line(RULE_1, 14, RULE_1, CARD_SIZE.h - 14, 1.5, ink);
+  c.line(RULE_2, 14, RULE_2, CARD_SIZE.h - 14, 1.5, ink);
+  c.line(14, HEAD_Y + 20, CARD_SIZE.w - 14, HEAD_Y + 20, 1.5, ink);
   const paint::font head{20, true, false}, figures{19, true, false}, note{14, true, true};
   c.label(LEFT_X, HEAD_Y, "KIAS", head, ink);
   c.label(MIDDLE_X, HEAD_Y, "LBS", head, ink);

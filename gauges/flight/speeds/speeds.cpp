@@ -11,9 +11,8 @@ static constexpr MOUSE_CALLBACK speeds_card_click = frame::key_event_click<EVT_T
 static constinit frame::static_image_link background =
     frame::background(background, speeds_card::CARD_BITMAP);
 
-// The whole card but a 2-pixel margin at the left and top.
 static constinit auto mouse_rects =
-    frame::click_list(frame::click({2, 2, 498, 455}, speeds_card_click));
+    frame::click_list(frame::click(speeds_card::CARD_BOX, speeds_card_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, speeds_card_gauge_callback);

@@ -1,13 +1,19 @@
-// The speed card's artwork: weights and speeds as the card prints them.
-// Plain data for the paint source; no value of it reaches the gauge.
+// The speed card: its bitmap and click box, which the gauge source reads,
+// and the weights and speeds the paint source prints on it. Plain data,
+// nothing 32-bit.
 #pragma once
 
 #include <stdint.h>
 
+#include "geometry.h"
+
 namespace speeds_card {
 
 inline constexpr uint32_t CARD_BITMAP = 0x1100;
-inline constexpr int32_t CARD_W = 500, CARD_H = 457;  // 8 bpp
+inline constexpr extent CARD_SIZE = {500, 457};  // 8 bpp
+
+// The click box: the whole card but a 2-pixel margin at the left and top.
+inline constexpr box CARD_BOX = {2, 2, 498, 455};
 
 // One row per 10,000 lb from 80,000 to 200,000; 0 where the column's
 // heading stands instead of a speed.

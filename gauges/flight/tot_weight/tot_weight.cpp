@@ -3,8 +3,8 @@
 #include "../numeric_text.h"  // first: see there
 #include "host_ids_flight.h"
 #include "shapes.h"
+#include "tot_weight_layout.h"
 
-static constexpr uint32_t FIELD_BITMAP = 0x1400;  // 105 x 38, 8 bpp
 static constexpr double FIXED_WEIGHT = 97632.0;
 
 static constinit MODULE_VAR addend_record = frame::module_var(VAR_TOTAL_WEIGHT_ADDEND);
@@ -17,14 +17,13 @@ static double GAUGE_CALL tot_weight_text(ELEMENT_HEADER* element) {
   return flight::numeric_text<flight::no_decimals>(element, FIXED_WEIGHT + addend_record.value);
 }
 
-// The element's own variable is not read. The text box reaches 2 pixels
-// past the field's right edge, as stored.
+// The element's own variable is not read.
 static constexpr frame::text_style weight_text_style = {
     .fg_colour = 0x00FFFFFF, .bg_colour = 0x001F1F1F, .hilite_colour = 0, .font_weight = 500};
 static constinit frame::string_link weight_text =
-    frame::string(weight_text, {9, 5, 98, 32}, VAR_NONE, weight_text_style, tot_weight_text);
+    frame::string(weight_text, tot_weight::TEXT_BOX, VAR_NONE, weight_text_style, tot_weight_text);
 static constinit frame::static_image_link background =
-    frame::background(background, FIELD_BITMAP, weight_text);
+    frame::background(background, tot_weight::FIELD_BITMAP, weight_text);
 
 static constinit auto mouse_rects = frame::display_only();
 

@@ -7,7 +7,7 @@
 using namespace trim_dial;
 
 namespace {
-constexpr double TIP = NEEDLE_W - needle.pivot_x - 2;
+constexpr double TIP = NEEDLE_SIZE.w - needle.pivot_x - 2;
 constexpr double PX = needle.x + 0.5, PY = needle.y + 0.5;
 constexpr double FACE_R = 136;
 constexpr double STEP = 0.02;      // one figure
@@ -16,7 +16,7 @@ constexpr paint::colour rim_blue{40, 70, 150};
 constexpr paint::colour face{20, 22, 26};
 }  // namespace
 
-PAINT_BITMAP(trim_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
+PAINT_BITMAP(trim_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::keyed) {
   c.fringe(paint::panel_black);
   c.disc(PX, PY, FACE_R + 11, rim_blue);
   c.ring(PX, PY, FACE_R + 10, 2, paint::colour{90, 120, 200});
@@ -41,6 +41,6 @@ PAINT_BITMAP(trim_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::keyed) {
 
 // White blade along the pivot's row from a dark round hub on the pivot;
 // nothing behind the hub.
-PAINT_BITMAP(trim_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
+PAINT_BITMAP(trim_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8, paint::keyed) {
   c.needle(needle.pivot_x, needle.pivot_y, TIP, 0, 6, paint::needle_white, 10, paint::hub_dark);
 }

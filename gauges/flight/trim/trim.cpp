@@ -28,8 +28,8 @@ static constinit frame::static_image_link background =
     frame::background(background, DIAL_BITMAP, trim_needle);
 
 static constinit auto mouse_rects = frame::click_list(
-    frame::click_repeat({NOSE_UP_X, NOSE_UP_Y, NOSE_UP_W, NOSE_UP_H}, trim_click_nose_up),
-    frame::click_repeat({NOSE_DOWN_X, NOSE_DOWN_Y, NOSE_DOWN_W, NOSE_DOWN_H}, trim_click_nose_down));
+    frame::click_repeat(NOSE_UP_BOX, trim_click_nose_up),
+    frame::click_repeat(NOSE_DOWN_BOX, trim_click_nose_down));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, trim_gauge_callback);

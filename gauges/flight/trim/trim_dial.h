@@ -9,9 +9,9 @@
 namespace trim_dial {
 
 inline constexpr uint32_t DIAL_BITMAP = 0x1200;
-inline constexpr int32_t SIZE = 299;  // square, 8 bpp
+inline constexpr extent DIAL_SIZE = {299, 299};  // 8 bpp
 inline constexpr uint32_t NEEDLE_BITMAP = 0x1100;
-inline constexpr int32_t NEEDLE_W = 125, NEEDLE_H = 31;  // 8 bpp
+inline constexpr extent NEEDLE_SIZE = {125, 31};  // 8 bpp
 inline constexpr needle_place needle = {NEEDLE_BITMAP, 147, 148, 25, 19};
 
 // Figures -5, 0, half-way to 5, 5, 10, and a last point near the top.
@@ -19,8 +19,8 @@ inline constexpr dial_point needle_points[] = {
     {138, 255, -0.15}, {58, 208, -0.05}, {44, 163, 0.0}, {54, 121, 0.05}, {108, 61, 0.15}, {140, 52, 0.19},
 };
 
-// Click zones, x, y, w, h; the band between them takes no click.
-inline constexpr int32_t NOSE_UP_X = 5, NOSE_UP_Y = 1, NOSE_UP_W = 290, NOSE_UP_H = 107;
-inline constexpr int32_t NOSE_DOWN_X = 3, NOSE_DOWN_Y = 175, NOSE_DOWN_W = 292, NOSE_DOWN_H = 101;
+// Click zones; the band between them takes no click.
+inline constexpr box NOSE_UP_BOX = {5, 1, 290, 107};
+inline constexpr box NOSE_DOWN_BOX = {3, 175, 292, 101};
 
 }  // namespace trim_dial

@@ -3,8 +3,7 @@
 #include "../numeric_text.h"  // first: see there
 #include "host_ids_flight.h"
 #include "shapes.h"
-
-static constexpr uint32_t BOX_BITMAP = 0x1100;  // 160 x 50, 24 bpp, all (64,64,64)
+#include "trim_readout_layout.h"
 
 static constexpr GAUGE_CALLBACK trim_test_gauge_callback = frame::base_gauge_callback;
 
@@ -12,13 +11,12 @@ static double GAUGE_CALL trim_test_text(ELEMENT_HEADER* element) {
   return flight::numeric_text<flight::two_decimals>(element, frame::own_value(element));
 }
 
-// The text box overhangs the background, 2 pixels right and 4 down, as stored.
 static constexpr frame::text_style trim_text_style = {
     .fg_colour = 0x00FFFFFF, .bg_colour = 0, .hilite_colour = 0, .font_weight = 700};
 static constinit frame::string_link trim_text =
-    frame::string(trim_text, {17, 36, 145, 18}, VAR_ELEVATOR_TRIM, trim_text_style, trim_test_text);
+    frame::string(trim_text, trim_readout::TEXT_BOX, VAR_ELEVATOR_TRIM, trim_text_style, trim_test_text);
 static constinit frame::static_image_link background =
-    frame::background(background, BOX_BITMAP, trim_text);
+    frame::background(background, trim_readout::BOX_BITMAP, trim_text);
 
 static constinit auto mouse_rects = frame::display_only();
 

@@ -7,10 +7,10 @@
 
 using namespace egt_dial;
 
-PAINT_BITMAP(egt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(egt_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::cover) {
   engine_art::paint_face(c);
-  paint::dial d(needle_points, NEEDLE_X, NEEDLE_Y);
-  const double tip = engine_art::tip_radius(NEEDLE_PIVOT_X);
+  paint::dial d(needle_points, needle.x, needle.y);
+  const double tip = engine_art::tip_radius(needle.pivot_x);
 
   // Range arcs just inside the marks: caution from '0' to '2', normal from
   // '2' to the limit.
@@ -35,13 +35,13 @@ PAINT_BITMAP(egt_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
   // The second red mark, in the gap between '10' and '0'.
   const dial_point gap[] = {{needle_points[rows - 1].x, needle_points[rows - 1].y, 0.0},
                            {needle_points[0].x, needle_points[0].y, 1.0}};
-  paint::dial g(gap, NEEDLE_X, NEEDLE_Y);
+  paint::dial g(gap, needle.x, needle.y);
   c.tick(g, 0.5, tip - 22, tip + 3, 5, paint::red);
 
   c.label(150, 196, "EXH TEMP", 14);
   c.label(150, 215, "\u00b0Cx100", 12);
 }
 
-PAINT_BITMAP(egt_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 24, paint::keyed) {
-  engine_art::paint_needle(c, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y);
+PAINT_BITMAP(egt_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 24, paint::keyed) {
+  engine_art::paint_needle(c, needle.pivot_x, needle.pivot_y);
 }

@@ -8,15 +8,13 @@
 
 namespace ff_dial {
 
-inline constexpr int32_t SIZE = 299;  // dial bitmap, square, 8 bpp
 inline constexpr uint32_t DIAL_BITMAP = 0x1200;
+inline constexpr extent DIAL_SIZE = {299, 299};  // 8 bpp
 inline constexpr uint32_t NEEDLE_BITMAP = 0x1100;  // the long-tapered needle
-inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
+inline constexpr extent NEEDLE_SIZE = {138, 21};  // 24 bpp
 
-// The needle's pivot on the gauge and inside its bitmap.
-inline constexpr int32_t NEEDLE_X = 149, NEEDLE_Y = 150;
-inline constexpr int32_t NEEDLE_PIVOT_X = 14, NEEDLE_PIVOT_Y = 11;
-inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
+// The needle: its pivot on the gauge, then inside its bitmap.
+inline constexpr needle_place needle = {NEEDLE_BITMAP, 149, 150, 14, 11};
 
 // Large figures '0' to '3', then small '4' to '12' in steps of 2.
 inline constexpr dial_point needle_points[] = {

@@ -7,10 +7,10 @@
 
 using namespace ff_dial;
 
-PAINT_BITMAP(ff_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(ff_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::cover) {
   engine_art::paint_face(c);
-  paint::dial d(needle_points, NEEDLE_X, NEEDLE_Y);
-  const double tip = engine_art::tip_radius(NEEDLE_PIVOT_X);
+  paint::dial d(needle_points, needle.x, needle.y);
+  const double tip = engine_art::tip_radius(needle.pivot_x);
 
   // Every 250 pph over the open first thousands, every 1000 over the
   // crowded rest.
@@ -34,6 +34,6 @@ PAINT_BITMAP(ff_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
   c.label(149, 210, "PPH", 12);
 }
 
-PAINT_BITMAP(ff_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 24, paint::keyed) {
-  engine_art::paint_long_taper_needle(c, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y);
+PAINT_BITMAP(ff_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 24, paint::keyed) {
+  engine_art::paint_long_taper_needle(c, needle.pivot_x, needle.pivot_y);
 }

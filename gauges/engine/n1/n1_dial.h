@@ -8,26 +8,21 @@
 
 namespace n1_dial {
 
-inline constexpr int32_t SIZE = 299;  // dial bitmap, square, 8 bpp
 // One picture under two ids: engine 1's module carries it as 0x1700, the
 // other engines' modules as 0x1800.
 inline constexpr uint32_t DIAL_BITMAP_ENGINE1 = 0x1700;
 inline constexpr uint32_t DIAL_BITMAP = 0x1800;
+inline constexpr extent DIAL_SIZE = {299, 299};  // 8 bpp
 inline constexpr uint32_t NEEDLE_BITMAP = 0x1100;
-inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
+inline constexpr extent NEEDLE_SIZE = {138, 21};  // 24 bpp
 inline constexpr uint32_t VERNIER_BITMAP = 0x1300;
-inline constexpr int32_t VERNIER_W = 40, VERNIER_H = 7;  // 24 bpp
+inline constexpr extent VERNIER_SIZE = {40, 7};  // 24 bpp
 
-// Main needle: pivot on the gauge and inside its bitmap.
-inline constexpr int32_t NEEDLE_X = 149, NEEDLE_Y = 150;
-inline constexpr int32_t NEEDLE_PIVOT_X = 32, NEEDLE_PIVOT_Y = 14;
-inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
+// Main needle: its pivot on the gauge, then inside its bitmap.
+inline constexpr needle_place needle = {NEEDLE_BITMAP, 149, 150, 32, 14};
 
-// Vernier needle: pivot at the sub-dial's centre and inside its bitmap.
-inline constexpr int32_t VERNIER_X = 113, VERNIER_Y = 86;
-inline constexpr int32_t VERNIER_PIVOT_X = 5, VERNIER_PIVOT_Y = 5;
-inline constexpr needle_place vernier = {VERNIER_BITMAP, VERNIER_X, VERNIER_Y, VERNIER_PIVOT_X,
-                                         VERNIER_PIVOT_Y};
+// Vernier needle: its pivot at the sub-dial's centre, then inside its bitmap.
+inline constexpr needle_place vernier = {VERNIER_BITMAP, 113, 86, 5, 5};
 
 // Main scale: the white mark at the top (0), '10' to '90', the red mark
 // at 100.

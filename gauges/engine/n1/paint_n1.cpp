@@ -9,10 +9,10 @@
 
 using namespace n1_dial;
 
-PAINT_BITMAP(n1_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(n1_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::cover) {
   engine_art::paint_face(c);
-  paint::dial d(needle_points, NEEDLE_X, NEEDLE_Y);
-  const double tip = engine_art::tip_radius(NEEDLE_PIVOT_X);
+  paint::dial d(needle_points, needle.x, needle.y);
+  const double tip = engine_art::tip_radius(needle.pivot_x);
 
   // Main scale: green from 60 to the red mark, ticks every 5, figures every
   // 10, the white zero mark and the red mark at 100.
@@ -29,9 +29,9 @@ PAINT_BITMAP(n1_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
 
   // The vernier's sub-dial: a white ring, a mark under the vernier's tip
   // for each figure, the figures beyond.
-  paint::dial v(vernier_points, VERNIER_X, VERNIER_Y);
-  const double vtip = VERNIER_W - 1 - VERNIER_PIVOT_X;
-  c.ring(VERNIER_X + 0.5, VERNIER_Y + 0.5, 45, 1.5, paint::white);
+  paint::dial v(vernier_points, vernier.x, vernier.y);
+  const double vtip = VERNIER_SIZE.w - 1 - vernier.pivot_x;
+  c.ring(vernier.x + 0.5, vernier.y + 0.5, 45, 1.5, paint::white);
   for (int f = 0; f <= 9; ++f) {
     c.tick(v, f, vtip - 6, vtip + 1, 1.5);
     char figure[2] = {static_cast<char>('0' + f), 0};
@@ -41,23 +41,23 @@ PAINT_BITMAP(n1_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
   c.label(149, 200, "PERCENT RPM", 12);
 }
 
-PAINT_BITMAP(n1_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 24, paint::keyed) {
-  engine_art::paint_needle(c, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y);
+PAINT_BITMAP(n1_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 24, paint::keyed) {
+  engine_art::paint_needle(c, needle.pivot_x, needle.pivot_y);
 }
 
 // A 5-pixel yellow bar on rows 2 to 6, pointed on the pivot's row.
-PAINT_BITMAP(n1_vernier, "bitmaps", VERNIER_BITMAP, VERNIER_W, VERNIER_H, 24, paint::keyed) {
+PAINT_BITMAP(n1_vernier, "bitmaps", VERNIER_BITMAP, VERNIER_SIZE.w, VERNIER_SIZE.h, 24, paint::keyed) {
   c.fringe(engine_art::face);
   cairo_t* cr = c.cr();
   const paint::colour y = engine_art::needle_yellow;
   cairo_set_source_rgb(cr, y.r / 255.0, y.g / 255.0, y.b / 255.0);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 2);
-  cairo_line_to(cr, VERNIER_W - 8, 2);
-  cairo_line_to(cr, VERNIER_W, VERNIER_PIVOT_Y + 0.5);
-  cairo_line_to(cr, VERNIER_W - 8, 7);
+  cairo_line_to(cr, VERNIER_SIZE.w - 8, 2);
+  cairo_line_to(cr, VERNIER_SIZE.w, vernier.pivot_y + 0.5);
+  cairo_line_to(cr, VERNIER_SIZE.w - 8, 7);
   cairo_line_to(cr, 0, 7);
   cairo_close_path(cr);
   cairo_fill(cr);
-  engine_art::hub(c, VERNIER_PIVOT_X, VERNIER_PIVOT_Y, 2.5);
+  engine_art::hub(c, vernier.pivot_x, vernier.pivot_y, 2.5);
 }

@@ -9,15 +9,13 @@
 
 namespace oilpress_dial {
 
-inline constexpr int32_t SIZE = 299;  // dial bitmap, square, 8 bpp
 inline constexpr uint32_t DIAL_BITMAP = 0x1300;
+inline constexpr extent DIAL_SIZE = {299, 299};  // 8 bpp
 inline constexpr uint32_t NEEDLE_BITMAP = 0x1400;
-inline constexpr int32_t NEEDLE_W = 138, NEEDLE_H = 21;  // 24 bpp
+inline constexpr extent NEEDLE_SIZE = {138, 21};  // 24 bpp
 
-// The needle's pivot on the gauge and inside its bitmap.
-inline constexpr int32_t NEEDLE_X = 150, NEEDLE_Y = 150;
-inline constexpr int32_t NEEDLE_PIVOT_X = 22, NEEDLE_PIVOT_Y = 15;
-inline constexpr needle_place needle = {NEEDLE_BITMAP, NEEDLE_X, NEEDLE_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
+// The needle: its pivot on the gauge, then inside its bitmap.
+inline constexpr needle_place needle = {NEEDLE_BITMAP, 150, 150, 22, 15};
 
 // Marks every 5 psi from 0 to 25 ('0', '10' and '20' carry figures, 5, 15
 // and 25 long ticks), then the figures '30', '40' and '50'.

@@ -24,10 +24,10 @@ constexpr psi_table by_psi() {
 constexpr psi_table psi = by_psi();
 }  // namespace
 
-PAINT_BITMAP(oilpress_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(oilpress_face, "bitmaps", DIAL_BITMAP, DIAL_SIZE.w, DIAL_SIZE.h, 8, paint::cover) {
   engine_art::paint_face(c);
-  paint::dial d(psi.points, NEEDLE_X, NEEDLE_Y);
-  const double tip = engine_art::tip_radius(NEEDLE_PIVOT_X);
+  paint::dial d(psi.points, needle.x, needle.y);
+  const double tip = engine_art::tip_radius(needle.pivot_x);
 
   // Normal range along the bottom, between the two red limit marks.
   c.band(d, 2, 22, tip - 19, tip - 13, paint::green);
@@ -45,6 +45,6 @@ PAINT_BITMAP(oilpress_face, "bitmaps", DIAL_BITMAP, SIZE, SIZE, 8, paint::cover)
   c.label(150, 196, "PSI", 13);
 }
 
-PAINT_BITMAP(oilpress_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_W, NEEDLE_H, 24, paint::keyed) {
-  engine_art::paint_needle(c, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y);
+PAINT_BITMAP(oilpress_needle, "bitmaps", NEEDLE_BITMAP, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 24, paint::keyed) {
+  engine_art::paint_needle(c, needle.pivot_x, needle.pivot_y);
 }

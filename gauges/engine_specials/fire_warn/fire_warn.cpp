@@ -52,18 +52,18 @@ inline constexpr MOUSE_CALLBACK fire_handle_click =
 template <size_t N>
 static constexpr MOUSERECT handle_child() {
   constexpr handle_box b = handle_boxes[N];
-  return frame::click({b.x, b.y, b.w, b.h}, fire_handle_click<b.engine>);
+  return frame::click(b.box, fire_handle_click<b.engine>);
 }
 
 // ---- element chain, declared last-first ----
 
 static constinit frame::icon_link overlay =
-    frame::icon(overlay, OVERLAY_BITMAP, {0, 0}, VAR_NONE, 2, fire_test_overlay_callback);
+    frame::icon(overlay, OVERLAY_BITMAP, OVERLAY_AT, VAR_NONE, OVERLAY_IMAGES, fire_test_overlay_callback);
 static constinit frame::static_image_link background =
     frame::background(background, STRIP_BITMAP, overlay);
 
 static constinit auto mouse_rects = frame::click_list(
-    frame::click_repeat({TEST_BOX_X, TEST_BOX_Y, TEST_BOX_W, TEST_BOX_H}, fire_test_toggle_click),
+    frame::click_repeat(TEST_BOX, fire_test_toggle_click),
     handle_child<0>(), handle_child<1>(), handle_child<2>(), handle_child<3>());
 
 constinit GAUGEHDR gauge_header =

@@ -65,9 +65,9 @@ static constexpr MOUSE_CALLBACK injection_toggle_click = frame::key_event_click<
 
 template <size_t N>
 static constexpr frame::icon_link lamp(frame::icon_link& self, frame::then next) {
-  constexpr lamp_place at = lamps[N];
-  return frame::icon(self, at.bitmap, {at.x, LAMP_Y}, VAR_NONE, 2,
-                     injection_light_callback<at.engine>, next);
+  constexpr lamp_place row = lamps[N];
+  return frame::icon(self, row.bitmap, row.at, VAR_NONE, LAMP_IMAGES,
+                     injection_light_callback<row.engine>, next);
 }
 
 static constinit frame::icon_link lamp_6 = lamp<5>(lamp_6, {});
@@ -80,7 +80,7 @@ static constinit frame::static_image_link background =
     frame::background(background, PANEL_BITMAP, lamp_1);
 
 static constinit auto mouse_rects =
-    frame::click_list(frame::click({GAP_X, GAP_Y, GAP_W, GAP_H}, injection_toggle_click));
+    frame::click_list(frame::click(GAP_BOX, injection_toggle_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, injection_gauge_callback);

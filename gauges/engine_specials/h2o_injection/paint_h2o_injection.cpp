@@ -29,23 +29,23 @@ void set(cairo_t* cr, paint::colour c) {
   cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
-double lens_x(const lamp_place& l) { return l.x + LAMP_SIZE / 2.0; }
-constexpr double LENS_Y = LAMP_Y + LAMP_SIZE / 2.0;
+double lens_x(const lamp_place& l) { return l.at.x + LAMP_SIZE.w / 2.0; }
+constexpr double LENS_Y = LAMP_Y + LAMP_SIZE.h / 2.0;
 
 }  // namespace
 
-PAINT_BITMAP(h2o_panel, "bitmaps", PANEL_BITMAP, PANEL_W, PANEL_H, 8, paint::cover) {
+PAINT_BITMAP(h2o_panel, "bitmaps", PANEL_BITMAP, PANEL_SIZE.w, PANEL_SIZE.h, 8, paint::cover) {
   cairo_t* cr = c.cr();
-  rounded_rect(cr, 0.5, 0.5, PANEL_W - 1, PANEL_H - 1, 9);
+  rounded_rect(cr, 0.5, 0.5, PANEL_SIZE.w - 1, PANEL_SIZE.h - 1, 9);
   set(cr, plate_colour);
   cairo_fill_preserve(cr);
   set(cr, paint::dark_grey);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   c.screw(9, 9, 3.2);
-  c.screw(PANEL_W - 9, 9, 3.2);
-  c.label(PANEL_W / 2.0, 13, "WATER INJECTION", paint::font{11, true, false});
-  c.line(24, 24, PANEL_W - 24, 24, 1.0, paint::dark_grey);
+  c.screw(PANEL_SIZE.w - 9, 9, 3.2);
+  c.label(PANEL_SIZE.w / 2.0, 13, "WATER INJECTION", paint::font{11, true, false});
+  c.line(24, 24, PANEL_SIZE.w - 24, 24, 1.0, paint::dark_grey);
 
   // Sockets with unlit lenses, numbered above; the gap between the groups
   // stays blank.
@@ -62,18 +62,18 @@ PAINT_BITMAP(h2o_panel, "bitmaps", PANEL_BITMAP, PANEL_W, PANEL_H, 8, paint::cov
 }
 
 // Image 0 of each lamp draws nothing: the background's unlit lens shows.
-PAINT_BLACK(h2o_lamp_1_dark, "bitmaps", 0x1100, LAMP_SIZE, LAMP_SIZE, 24);
-PAINT_BLACK(h2o_lamp_2_dark, "bitmaps", 0x1200, LAMP_SIZE, LAMP_SIZE, 24);
-PAINT_BLACK(h2o_lamp_3_dark, "bitmaps", 0x1300, LAMP_SIZE, LAMP_SIZE, 24);
-PAINT_BLACK(h2o_lamp_4_dark, "bitmaps", 0x1400, LAMP_SIZE, LAMP_SIZE, 24);
-PAINT_BLACK(h2o_lamp_5_dark, "bitmaps", 0x1500, LAMP_SIZE, LAMP_SIZE, 24);
-PAINT_BLACK(h2o_lamp_6_dark, "bitmaps", 0x1600, LAMP_SIZE, LAMP_SIZE, 24);
+PAINT_BLACK(h2o_lamp_1_dark, "bitmaps", lamps[0].bitmap, LAMP_SIZE.w, LAMP_SIZE.h, 24);
+PAINT_BLACK(h2o_lamp_2_dark, "bitmaps", lamps[1].bitmap, LAMP_SIZE.w, LAMP_SIZE.h, 24);
+PAINT_BLACK(h2o_lamp_3_dark, "bitmaps", lamps[2].bitmap, LAMP_SIZE.w, LAMP_SIZE.h, 24);
+PAINT_BLACK(h2o_lamp_4_dark, "bitmaps", lamps[3].bitmap, LAMP_SIZE.w, LAMP_SIZE.h, 24);
+PAINT_BLACK(h2o_lamp_5_dark, "bitmaps", lamps[4].bitmap, LAMP_SIZE.w, LAMP_SIZE.h, 24);
+PAINT_BLACK(h2o_lamp_6_dark, "bitmaps", lamps[5].bitmap, LAMP_SIZE.w, LAMP_SIZE.h, 24);
 
 // Image 1: a lit red disc over the lens, the corners pure black.
 static void lit_lamp(paint::canvas& c) {
   cairo_t* cr = c.cr();
   c.fringe(paint::dark_grey);
-  double m = LAMP_SIZE / 2.0;
+  double m = LAMP_SIZE.w / 2.0;
   cairo_pattern_t* glow = cairo_pattern_create_radial(m - 1.5, m - 1.5, 0.5, m, m, LENS_R + 0.4);
   cairo_pattern_add_color_stop_rgb(glow, 0, lamp_hot.r / 255.0, lamp_hot.g / 255.0, lamp_hot.b / 255.0);
   cairo_pattern_add_color_stop_rgb(glow, 1, lamp_red.r / 255.0, lamp_red.g / 255.0, lamp_red.b / 255.0);
@@ -83,9 +83,9 @@ static void lit_lamp(paint::canvas& c) {
   cairo_pattern_destroy(glow);
 }
 
-PAINT_BITMAP(h2o_lamp_1_lit, "bitmaps", 0x1101, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { lit_lamp(c); }
-PAINT_BITMAP(h2o_lamp_2_lit, "bitmaps", 0x1201, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { lit_lamp(c); }
-PAINT_BITMAP(h2o_lamp_3_lit, "bitmaps", 0x1301, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { lit_lamp(c); }
-PAINT_BITMAP(h2o_lamp_4_lit, "bitmaps", 0x1401, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { lit_lamp(c); }
-PAINT_BITMAP(h2o_lamp_5_lit, "bitmaps", 0x1501, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { lit_lamp(c); }
-PAINT_BITMAP(h2o_lamp_6_lit, "bitmaps", 0x1601, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { lit_lamp(c); }
+PAINT_BITMAP(h2o_lamp_1_lit, "bitmaps", lamps[0].bitmap + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24, paint::keyed) { lit_lamp(c); }
+PAINT_BITMAP(h2o_lamp_2_lit, "bitmaps", lamps[1].bitmap + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24, paint::keyed) { lit_lamp(c); }
+PAINT_BITMAP(h2o_lamp_3_lit, "bitmaps", lamps[2].bitmap + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24, paint::keyed) { lit_lamp(c); }
+PAINT_BITMAP(h2o_lamp_4_lit, "bitmaps", lamps[3].bitmap + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24, paint::keyed) { lit_lamp(c); }
+PAINT_BITMAP(h2o_lamp_5_lit, "bitmaps", lamps[4].bitmap + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24, paint::keyed) { lit_lamp(c); }
+PAINT_BITMAP(h2o_lamp_6_lit, "bitmaps", lamps[5].bitmap + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24, paint::keyed) { lit_lamp(c); }

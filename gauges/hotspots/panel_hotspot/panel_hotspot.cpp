@@ -10,19 +10,19 @@ namespace {
 
 struct panel_hotspot_row {
   const char* gauge;    // the module this row belongs to
-  int32_t x, y, w, h;   // the click box, gauge pixels
+  ::box box;            // the click box, gauge pixels
   uint32_t event;       // sent with value 0 at every click
   const char* tooltip;  // null: the module has no tooltip record
 };
 
 constexpr panel_hotspot_row spots[] = {
-    {"hotspot_panel7", 0, 0, 40, 40, EVT_PANEL7_TEST_CLICK, "TEST CLICK"},
-    {"panel7_toggle", 0, 0, 40, 40, EVT_TOGGLE_PANEL_WINDOW_7, "Return To Main Panel"},
-    {"hotspot_panel72", 0, 0, 40, 40, EVT_TOGGLE_PANEL_WINDOW_7, "TEST CLICK"},
-    {"tarn_elecpnl_hotspot", 0, 0, 40, 40, EVT_TOGGLE_PANEL_WINDOW_5, nullptr},
+    {"hotspot_panel7", {0, 0, 40, 40}, EVT_PANEL7_TEST_CLICK, "TEST CLICK"},
+    {"panel7_toggle", {0, 0, 40, 40}, EVT_TOGGLE_PANEL_WINDOW_7, "Return To Main Panel"},
+    {"hotspot_panel72", {0, 0, 40, 40}, EVT_TOGGLE_PANEL_WINDOW_7, "TEST CLICK"},
+    {"tarn_elecpnl_hotspot", {0, 0, 40, 40}, EVT_TOGGLE_PANEL_WINDOW_5, nullptr},
     // Stored as the panel has it: one column wider and one row shorter than
     // the 25 x 25 picture.
-    {"tarn_toggle_fuel_pnl", 0, 0, 26, 24, EVT_TOGGLE_PANEL_WINDOW_2, nullptr},
+    {"tarn_toggle_fuel_pnl", {0, 0, 26, 24}, EVT_TOGGLE_PANEL_WINDOW_2, nullptr},
 };
 
 constexpr panel_hotspot_row spot = frame::instance_row<spots>();
@@ -36,8 +36,7 @@ static constexpr MOUSE_CALLBACK panel_hotspot_click = frame::key_event_click<spo
 // All black, so the gauge draws nothing.
 static constinit frame::static_image_link background = frame::background(background, 0x100);
 
-static constexpr MOUSERECT spot_click =
-    frame::click({spot.x, spot.y, spot.w, spot.h}, panel_hotspot_click);
+static constexpr MOUSERECT spot_click = frame::click(spot.box, panel_hotspot_click);
 
 static constexpr auto click_list() {
   if constexpr (spot.tooltip != nullptr)

@@ -15,12 +15,12 @@ static constexpr MOUSE_CALLBACK battery_master_click =
     frame::key_event_click<EVT_BATTERY_MASTER_TOGGLE>;
 
 static constinit frame::icon_link knob = frame::icon(
-    knob, KNOB_BITMAP, {0, 0}, VAR_BATTERY_MASTER_ON, KNOB_IMAGES, battery_master_icon_callback);
+    knob, KNOB_BITMAP, KNOB_AT, VAR_BATTERY_MASTER_ON, KNOB_IMAGES, battery_master_icon_callback);
 static constinit frame::static_image_link background =
     frame::background(background, FACE_BITMAP, knob);
 
 static constinit auto mouse_rects =
-    frame::click_list(frame::click({KNOB_X, KNOB_Y, KNOB_W, KNOB_H}, battery_master_click));
+    frame::click_list(frame::click(KNOB_BOX, battery_master_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, battery_master_gauge_callback);

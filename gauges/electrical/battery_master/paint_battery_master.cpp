@@ -12,7 +12,7 @@ using namespace battery_master_face;
 
 namespace {
 
-constexpr double CX = KNOB_X + KNOB_W / 2.0, CY = KNOB_Y + KNOB_H / 2.0;
+constexpr double CX = KNOB_BOX.x + KNOB_BOX.w / 2.0, CY = KNOB_BOX.y + KNOB_BOX.h / 2.0;
 constexpr double KNOB_R = 36;
 constexpr double LAMP_X = 10, LAMP_Y = 10, LAMP_R = 7;
 
@@ -64,12 +64,12 @@ void paint_face(paint::canvas& c, bool on) {
 
 }  // namespace
 
-PAINT_BITMAP(battery_master_off, "bitmaps", FACE_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(battery_master_off, "bitmaps", FACE_BITMAP, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_face(c, false);
 }
 
-PAINT_BLACK(battery_master_none, "bitmaps", KNOB_BITMAP, SIZE, SIZE, 8);  // the background shows
+PAINT_BLACK(battery_master_none, "bitmaps", KNOB_BITMAP, SIZE.w, SIZE.h, 8);  // the background shows
 
-PAINT_BITMAP(battery_master_on, "bitmaps", KNOB_BITMAP + 1, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(battery_master_on, "bitmaps", KNOB_BITMAP + 1, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_face(c, true);
 }

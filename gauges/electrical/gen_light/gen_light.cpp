@@ -58,7 +58,7 @@ static constexpr frame::rule gen_light_rules[] = {
 static constexpr ELEMENT_CALLBACK gen_light_callback = frame::icon_rule_list<gen_light_rules>;
 
 static constinit frame::icon_link lamp_icon =
-    frame::icon(lamp_icon, LAMP_BITMAP, {0, 0}, VAR_NONE, LAMP_IMAGES, gen_light_callback);
+    frame::icon(lamp_icon, LAMP_BITMAP, LAMP_AT, VAR_NONE, LAMP_IMAGES, gen_light_callback);
 static constinit frame::static_image_link background =
     frame::background(background, LENS_BITMAP, lamp_icon);
 

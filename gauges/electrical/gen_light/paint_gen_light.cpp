@@ -8,7 +8,7 @@ using namespace gen_light_face;
 
 namespace {
 
-constexpr double C = SIZE / 2.0;
+constexpr double C = SIZE.w / 2.0;
 constexpr double BEZEL_R = 19, LENS_R = 12.5, LIT_R = 14;
 constexpr paint::colour bezel{70, 70, 72};
 
@@ -29,7 +29,7 @@ void paint_lit(paint::canvas& c, paint::colour lamp) {
 
 }  // namespace
 
-PAINT_BITMAP(gen_light_lens, "bitmaps", LENS_BITMAP, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(gen_light_lens, "bitmaps", LENS_BITMAP, SIZE.w, SIZE.h, 8, paint::cover) {
   c.fill(paint::panel_black);
   c.disc(C, C, BEZEL_R, bezel);
   c.ring(C, C, BEZEL_R - 0.5, 1.0, paint::grey);
@@ -39,12 +39,12 @@ PAINT_BITMAP(gen_light_lens, "bitmaps", LENS_BITMAP, SIZE, SIZE, 8, paint::cover
   c.disc(C - 4.5, C - 4.5, 2.8, paint::colour{52, 52, 54});
 }
 
-PAINT_BLACK(gen_light_dark, "bitmaps", LAMP_BITMAP, SIZE, SIZE, 8);  // the unlit lens shows
+PAINT_BLACK(gen_light_dark, "bitmaps", LAMP_BITMAP, SIZE.w, SIZE.h, 8);  // the unlit lens shows
 
-PAINT_BITMAP(gen_light_red, "bitmaps", LAMP_BITMAP + 1, SIZE, SIZE, 8, paint::keyed) {
+PAINT_BITMAP(gen_light_red, "bitmaps", LAMP_BITMAP + 1, SIZE.w, SIZE.h, 8, paint::keyed) {
   paint_lit(c, paint::red);
 }
 
-PAINT_BITMAP(gen_light_green, "bitmaps", LAMP_BITMAP + 2, SIZE, SIZE, 8, paint::keyed) {
+PAINT_BITMAP(gen_light_green, "bitmaps", LAMP_BITMAP + 2, SIZE.w, SIZE.h, 8, paint::keyed) {
   paint_lit(c, paint::green);
 }

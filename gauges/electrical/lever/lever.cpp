@@ -72,9 +72,10 @@ static constexpr MOUSE_CALLBACK toggle_switch_click = frame::key_event_click<lev
 
 // ---- records ----
 
-static constinit frame::icon_link lever_icon = frame::icon(
-    lever_icon, lever_face::LEVER_BITMAP, {0, 0}, lever.token, lever_face::LEVER_IMAGES,
-    lever.kind == BEACON_SWITCH ? beacon_icon_callback : toggle_switch_icon_callback);
+static constinit frame::icon_link lever_icon =
+    frame::icon(lever_icon, lever_face::LEVER_BITMAP, lever_face::LEVER_AT, lever.token,
+                lever_face::LEVER_IMAGES,
+                lever.kind == BEACON_SWITCH ? beacon_icon_callback : toggle_switch_icon_callback);
 static constinit frame::static_image_link background =
     frame::background(background, lever_face::PLATE_BITMAP, lever_icon);
 

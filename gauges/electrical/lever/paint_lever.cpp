@@ -13,7 +13,7 @@ constexpr double KNOB_W = 23, KNOB_H = 15;
 constexpr double KNOB_UP_Y = 29, KNOB_DOWN_Y = 64;  // the knob's centre
 
 void paint_lever(paint::canvas& c, bool up) {
-  c.plate(0, 0, WIDTH, HEIGHT, paint::panel_black, false);
+  c.plate(0, 0, SIZE.w, SIZE.h, paint::panel_black, false);
   c.screw(16.5, 5.5, 2.5);
   c.screw(16.5, 87.5, 2.5);
   // The slot, with a faint stripe of light down its middle.
@@ -33,12 +33,12 @@ void paint_lever(paint::canvas& c, bool up) {
 
 }  // namespace
 
-PAINT_BITMAP(lever_down, "bitmaps", PLATE_BITMAP, WIDTH, HEIGHT, 8, paint::cover) {
+PAINT_BITMAP(lever_down, "bitmaps", PLATE_BITMAP, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_lever(c, false);
 }
 
-PAINT_BLACK(lever_none, "bitmaps", LEVER_BITMAP, WIDTH, HEIGHT, 8);  // the background shows
+PAINT_BLACK(lever_none, "bitmaps", LEVER_BITMAP, SIZE.w, SIZE.h, 8);  // the background shows
 
-PAINT_BITMAP(lever_up, "bitmaps", LEVER_BITMAP + 1, WIDTH, HEIGHT, 8, paint::cover) {
+PAINT_BITMAP(lever_up, "bitmaps", LEVER_BITMAP + 1, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_lever(c, true);
 }

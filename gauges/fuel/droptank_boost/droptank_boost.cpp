@@ -1,10 +1,13 @@
 // tarn_droptank_boost, tarn_Rdrop_boost: a drop-tank boost pump switch with
 // two lamps. Both show the one boost variable (lever up, lamps green only
 // while it reads exactly 1); each sends its own pump's toggle event.
+#include "droptank_boost_layout.h"
 #include "host_ids_fuel.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
+
+using namespace droptank_boost;
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr boost_row switches[] = {
 
 constexpr boost_row row = frame::instance_row<switches>();
 
-constexpr uint32_t LEVER_DOWN_BITMAP = 0x100;  // lever down, lamps red
-constexpr uint32_t LEVER_BITMAP = 0x1100;      // all black, then lever up with green lamps
-constexpr box LEVER_BOX = {27, 0, 59, 89};
-
 }  // namespace
 
 // The pump state as of the latest pre-update.
@@ -37,8 +36,8 @@ static constexpr frame::conjunction boost_on = frame::all_of(frame::equals(&boos
 static constexpr ELEMENT_CALLBACK droptank_boost_lamp_callback = frame::boolean_lamp<boost_on>;
 static constexpr MOUSE_CALLBACK droptank_boost_click = frame::key_event_click<row.event>;
 
-static constinit frame::icon_link lever =
-    frame::icon(lever, LEVER_BITMAP, {0, 0}, row.icon_token, 2, droptank_boost_lamp_callback);
+static constinit frame::icon_link lever = frame::icon(lever, LEVER_BITMAP, LEVER_AT, row.icon_token,
+                                                     LEVER_IMAGES, droptank_boost_lamp_callback);
 static constinit frame::static_image_link background =
     frame::background(background, LEVER_DOWN_BITMAP, lever);
 

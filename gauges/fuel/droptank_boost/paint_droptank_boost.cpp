@@ -1,11 +1,13 @@
 // The drop-tank boost switch: the background has the lever down and both
 // lamps red; image 1 is the whole switch again with the lever up and the
 // lamps green, covering the background; image 0 is all black.
+#include "droptank_boost_layout.h"
 #include "painter.h"
+
+using namespace droptank_boost;
 
 namespace {
 
-constexpr int W = 106, H = 135;
 constexpr paint::colour panel{38, 39, 42};
 constexpr paint::colour slot_dark{10, 10, 12};
 // The lever and its slot lie inside the click box (x 27 to 85, y 0 to 88).
@@ -28,10 +30,10 @@ void boost_switch(paint::canvas& c, bool up, paint::colour lamps) {
 
 }  // namespace
 
-PAINT_BITMAP(boost_down, "bitmaps", 0x100, W, H, 8, paint::cover) {
+PAINT_BITMAP(boost_down, "bitmaps", LEVER_DOWN_BITMAP, SIZE.w, SIZE.h, 8, paint::cover) {
   boost_switch(c, false, paint::red);
 }
-PAINT_BLACK(boost_clear, "bitmaps", 0x1100, W, H, 8);
-PAINT_BITMAP(boost_up, "bitmaps", 0x1101, W, H, 8, paint::cover) {
+PAINT_BLACK(boost_clear, "bitmaps", LEVER_BITMAP, SIZE.w, SIZE.h, 8);
+PAINT_BITMAP(boost_up, "bitmaps", LEVER_BITMAP + 1, SIZE.w, SIZE.h, 8, paint::cover) {
   boost_switch(c, true, paint::green);
 }

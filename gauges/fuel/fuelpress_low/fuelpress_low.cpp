@@ -1,8 +1,11 @@
 // tarn_fuelpress_low_1 to tarn_fuelpress_low_4: the low fuel pressure lamps
 // of one engine, dark while the engine turns above its threshold speed.
+#include "fuelpress_low_layout.h"
 #include "instance_row.h"
 #include "shapes.h"
 #include "templates.h"
+
+using namespace fuelpress_low;
 
 namespace {
 
@@ -24,9 +27,6 @@ constexpr fuelpress_row row = lamps[GAUGE_INSTANCE - 1];
 static_assert(&frame::instance_row<lamps>() == &lamps[GAUGE_INSTANCE - 1],
               "engine n's row is named for its module");
 
-constexpr uint32_t DARK_LAMPS_BITMAP = 0x1300;
-constexpr uint32_t LAMPS_BITMAP = 0x1200;  // lit, then all black
-
 }  // namespace
 
 // The speed as of the latest pre-update.
@@ -43,7 +43,7 @@ static constexpr frame::rule lamp_rules[] = {
 static constexpr ELEMENT_CALLBACK fuelpress_low_lamp_callback = frame::icon_rule_list<lamp_rules>;
 
 static constinit frame::icon_link lamps_icon =
-    frame::icon(lamps_icon, LAMPS_BITMAP, {0, 0}, row.token, 2, fuelpress_low_lamp_callback);
+    frame::icon(lamps_icon, LAMPS_BITMAP, LAMPS_AT, row.token, LAMPS_IMAGES, fuelpress_low_lamp_callback);
 static constinit frame::static_image_link background =
     frame::background(background, DARK_LAMPS_BITMAP, lamps_icon);
 

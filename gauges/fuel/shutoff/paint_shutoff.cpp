@@ -3,10 +3,12 @@
 #include <math.h>
 
 #include "painter.h"
+#include "shutoff_layout.h"
+
+using namespace shutoff;
 
 namespace {
 
-constexpr int SIZE = 100;
 constexpr double CX = 50, CY = 50;
 constexpr double BASE_R = 17;
 constexpr double PI = 3.14159265358979323846;
@@ -56,8 +58,10 @@ void handle(paint::canvas& c, double angle) {
 
 }  // namespace
 
-PAINT_BLACK(shutoff_backdrop, "bitmaps", 0x100, SIZE, SIZE, 8);
-PAINT_BITMAP(shutoff_across, "bitmaps", 0x1100, SIZE, SIZE, 8, paint::keyed) { handle(c, PI); }
-PAINT_BITMAP(shutoff_upright, "bitmaps", 0x1101, SIZE, SIZE, 8, paint::keyed) {
+PAINT_BLACK(shutoff_backdrop, "bitmaps", BACKDROP_BITMAP, SIZE.w, SIZE.h, 8);
+PAINT_BITMAP(shutoff_across, "bitmaps", HANDLE_BITMAP, SIZE.w, SIZE.h, 8, paint::keyed) {
+  handle(c, PI);
+}
+PAINT_BITMAP(shutoff_upright, "bitmaps", HANDLE_BITMAP + 1, SIZE.w, SIZE.h, 8, paint::keyed) {
   handle(c, -PI / 2);
 }

@@ -4,7 +4,10 @@
 #include "host_ids_fuel.h"
 #include "instance_row.h"
 #include "shapes.h"
+#include "shutoff_layout.h"
 #include "templates.h"
+
+using namespace shutoff;
 
 namespace {
 
@@ -30,17 +33,14 @@ constexpr shutoff_row row = switches[GAUGE_INSTANCE - 1];
 static_assert(&frame::instance_row<switches>() == &switches[GAUGE_INSTANCE - 1],
               "engine n's row is named for its module");
 
-constexpr uint32_t BACKDROP_BITMAP = 0x100;  // all black: the panel behind shows
-constexpr uint32_t HANDLE_BITMAP = 0x1100;   // across, then upright
-
 }  // namespace
 
 static constexpr ELEMENT_CALLBACK fuel_shutoff_icon_callback = frame::return_own_value;
 static constexpr MOUSE_CALLBACK fuel_shutoff_click = frame::key_event_click<row.event>;
 static constexpr GAUGE_CALLBACK fuel_shutoff_gauge_callback = frame::base_gauge_callback;
 
-static constinit frame::icon_link handle =
-    frame::icon(handle, HANDLE_BITMAP, {0, 0}, row.token, 2, fuel_shutoff_icon_callback);
+static constinit frame::icon_link handle = frame::icon(handle, HANDLE_BITMAP, HANDLE_AT, row.token,
+                                                      HANDLE_IMAGES, fuel_shutoff_icon_callback);
 static constinit frame::static_image_link background =
     frame::background(background, BACKDROP_BITMAP, handle);
 

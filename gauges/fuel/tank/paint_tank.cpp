@@ -18,14 +18,14 @@ constexpr paint::colour tail_grey{128, 128, 132};
 constexpr double PI = 3.14159265358979323846;
 
 // Cairo coordinates of the pivot pixel's centre.
-constexpr double CX = CENTRE_X + 0.5, CY = CENTRE_Y + 0.5;
+constexpr double CX = CENTRE.x + 0.5, CY = CENTRE.y + 0.5;
 constexpr double FACE_R = 136;
 constexpr double TICK_IN = 96, MINOR_IN = 104, TICK_OUT = 114;
 
 // The direction of a dial point from the pivot, as the host turns the
 // needle towards it (radians, clockwise from pointing right).
-double direction(const dial_point& p) { return atan2(p.y - CENTRE_Y, p.x - CENTRE_X); }
-double radius(const dial_point& p) { return hypot(p.x - CENTRE_X, p.y - CENTRE_Y); }
+double direction(const dial_point& p) { return atan2(p.y - CENTRE.y, p.x - CENTRE.x); }
+double radius(const dial_point& p) { return hypot(p.x - CENTRE.x, p.y - CENTRE.y); }
 
 // The scale: '0' on the zero mark's direction, '28' mirrored about the
 // vertical, clockwise over the top.
@@ -68,7 +68,7 @@ void paint_dial(paint::canvas& c, const dial_point& full) {
 // the body is centred on the pivot's row, so it turns about its centre line.
 void paint_needle(paint::canvas& c) {
   c.fringe(face);
-  constexpr double axis = NEEDLE_PIVOT_Y + 0.5, half = 1.5;
+  constexpr double axis = NEEDLE_PIVOT.y + 0.5, half = 1.5;
   cairo_t* cr = c.cr();
   c.rect(1.5, axis - half, TAIL_COLUMNS - 1.5, 2 * half, tail_grey);
   c.disc(1.5, axis, half, tail_grey);
@@ -76,8 +76,8 @@ void paint_needle(paint::canvas& c) {
                        paint::needle_white.b / 255.0);
   cairo_new_path(cr);
   cairo_move_to(cr, TAIL_COLUMNS, axis - half);
-  cairo_line_to(cr, NEEDLE_W, axis - 0.6);
-  cairo_line_to(cr, NEEDLE_W, axis + 0.6);
+  cairo_line_to(cr, NEEDLE_SIZE.w, axis - 0.6);
+  cairo_line_to(cr, NEEDLE_SIZE.w, axis + 0.6);
   cairo_line_to(cr, TAIL_COLUMNS, axis + half);
   cairo_close_path(cr);
   cairo_fill(cr);
@@ -86,35 +86,38 @@ void paint_needle(paint::canvas& c) {
 }  // namespace
 
 // Drop tanks: dial 0x1200, needle 0x1300.
-PAINT_BITMAP(tank_drop_dial, "bitmaps/drop", 0x1200, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(tank_drop_dial, "bitmaps/drop", 0x1200, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_dial(c, drop_full);
 }
-PAINT_BITMAP(tank_drop_needle, "bitmaps/drop", 0x1300, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
+PAINT_BITMAP(tank_drop_needle, "bitmaps/drop", 0x1300, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8,
+             paint::keyed) {
   paint_needle(c);
 }
 
 // Left main tank: dial 0x1200, needle 0x1300.
-PAINT_BITMAP(tank_left_main_dial, "bitmaps/left_main", 0x1200, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(tank_left_main_dial, "bitmaps/left_main", 0x1200, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_dial(c, main_full);
 }
-PAINT_BITMAP(tank_left_main_needle, "bitmaps/left_main", 0x1300, NEEDLE_W, NEEDLE_H, 8,
+PAINT_BITMAP(tank_left_main_needle, "bitmaps/left_main", 0x1300, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8,
              paint::keyed) {
   paint_needle(c);
 }
 
 // Right main tank: the left main tank's dial under 0x1300, needle 0x1400.
-PAINT_BITMAP(tank_right_main_dial, "bitmaps/right_main", 0x1300, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(tank_right_main_dial, "bitmaps/right_main", 0x1300, SIZE.w, SIZE.h, 8,
+             paint::cover) {
   paint_dial(c, main_full);
 }
-PAINT_BITMAP(tank_right_main_needle, "bitmaps/right_main", 0x1400, NEEDLE_W, NEEDLE_H, 8,
+PAINT_BITMAP(tank_right_main_needle, "bitmaps/right_main", 0x1400, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8,
              paint::keyed) {
   paint_needle(c);
 }
 
 // Centre tank: dial 0x1400, needle 0x1500.
-PAINT_BITMAP(tank_centre_dial, "bitmaps/centre", 0x1400, SIZE, SIZE, 8, paint::cover) {
+PAINT_BITMAP(tank_centre_dial, "bitmaps/centre", 0x1400, SIZE.w, SIZE.h, 8, paint::cover) {
   paint_dial(c, centre_full);
 }
-PAINT_BITMAP(tank_centre_needle, "bitmaps/centre", 0x1500, NEEDLE_W, NEEDLE_H, 8, paint::keyed) {
+PAINT_BITMAP(tank_centre_needle, "bitmaps/centre", 0x1500, NEEDLE_SIZE.w, NEEDLE_SIZE.h, 8,
+             paint::keyed) {
   paint_needle(c);
 }

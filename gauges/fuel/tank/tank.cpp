@@ -28,8 +28,7 @@ constexpr tank_row tanks[] = {
 
 constexpr tank_row tank = frame::instance_row<tanks>();
 
-constexpr needle_place needle_at = {tank.needle_bitmap, tank_dial::CENTRE_X, tank_dial::CENTRE_Y,
-                                    tank_dial::NEEDLE_PIVOT_X, tank_dial::NEEDLE_PIVOT_Y};
+constexpr needle_place needle_at = tank_dial::needle(tank.needle_bitmap);
 constexpr dial_point needle_points[] = {tank.full, tank_dial::zero};
 
 }  // namespace

@@ -4,16 +4,22 @@
 #pragma once
 
 #include "dial_point.h"
+#include "geometry.h"
 
 namespace tank_dial {
 
-inline constexpr int32_t SIZE = 299;  // dial bitmap, square, 8 bpp
-inline constexpr int32_t NEEDLE_W = 140, NEEDLE_H = 9;  // 8 bpp, the same in every tank gauge
+inline constexpr extent SIZE = {299, 299};       // dial bitmap, 8 bpp
+inline constexpr extent NEEDLE_SIZE = {140, 9};  // 8 bpp, the same in every tank gauge
 
 // The needle turns about the dial's centre; its pivot pixel lies in the tail.
-inline constexpr int32_t CENTRE_X = 150, CENTRE_Y = 150;
-inline constexpr int32_t NEEDLE_PIVOT_X = 32, NEEDLE_PIVOT_Y = 7;
+inline constexpr place CENTRE = {150, 150};
+inline constexpr place NEEDLE_PIVOT = {32, 7};
 inline constexpr int32_t TAIL_COLUMNS = 56;  // grey, then the white pointer
+
+// The needle of a tank whose needle bitmap is `bitmap_id`.
+constexpr needle_place needle(uint32_t bitmap_id) {
+  return {bitmap_id, CENTRE.x, CENTRE.y, NEEDLE_PIVOT.x, NEEDLE_PIVOT.y};
+}
 
 // The '0' mark at the lower left of the scale.
 inline constexpr dial_point zero = {76, 233, 0.0};

@@ -18,10 +18,10 @@ static constexpr ELEMENT_CALLBACK nonzero_switch_callback = gear::nonzero_switch
 static constexpr MOUSE_CALLBACK appr_chute_click = frame::key_event_click<EVT_APPROACH_CHUTE_TOGGLE>;
 
 static constinit frame::icon_link guard = frame::icon(
-    guard, GUARD_ID, {0, 0}, VAR_APPROACH_CHUTE_POSITION, 2, nonzero_switch_callback);
+    guard, GUARD_ID, GUARD_AT, VAR_APPROACH_CHUTE_POSITION, GUARD_IMAGES, nonzero_switch_callback);
 static constinit frame::static_image_link background = frame::background(background, PLATE_ID, guard);
 
-static constinit auto mouse_rects = frame::click_list(frame::click({4, 3, 37, 86}, appr_chute_click));
+static constinit auto mouse_rects = frame::click_list(frame::click(GUARD_BOX, appr_chute_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, appr_chute_gauge_callback);

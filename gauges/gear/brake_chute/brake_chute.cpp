@@ -39,10 +39,10 @@ static double GAUGE_CALL brake_chute_edge_callback(ELEMENT_HEADER* element) {
 static constexpr MOUSE_CALLBACK brake_chute_click = frame::key_event_click<EVT_BRAKE_CHUTE_TOGGLE>;
 
 static constinit frame::icon_link handle =
-    frame::icon(handle, HANDLE_ID, {0, 0}, VAR_NONE, 2, brake_chute_edge_callback);
+    frame::icon(handle, HANDLE_ID, HANDLE_AT, VAR_NONE, HANDLE_IMAGES, brake_chute_edge_callback);
 static constinit frame::static_image_link background = frame::background(background, BACKDROP_ID, handle);
 
-static constinit auto mouse_rects = frame::click_list(frame::click({24, 9, 190, 47}, brake_chute_click));
+static constinit auto mouse_rects = frame::click_list(frame::click(HANDLE_BOX, brake_chute_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, brake_chute_gauge_callback);

@@ -32,17 +32,17 @@ void handle(paint::canvas& c, double x, double y) {
 
 }  // namespace
 
-PAINT_BLACK(brake_chute_backdrop, "bitmaps", BACKDROP_ID, WIDTH, HEIGHT, 8);
+PAINT_BLACK(brake_chute_backdrop, "bitmaps", BACKDROP_ID, SIZE.w, SIZE.h, 8);
 
-PAINT_BITMAP(brake_chute_in, "bitmaps", HANDLE_ID, WIDTH, HEIGHT, 8, paint::keyed) {
+PAINT_BITMAP(brake_chute_in, "bitmaps", HANDLE_ID, SIZE.w, SIZE.h, 8, paint::keyed) {
   handle(c, IN_X, IN_Y);
 }
 
-PAINT_BITMAP(brake_chute_out, "bitmaps", HANDLE_ID + 1, WIDTH, HEIGHT, 8, paint::keyed) {
+PAINT_BITMAP(brake_chute_out, "bitmaps", HANDLE_ID + 1, SIZE.w, SIZE.h, 8, paint::keyed) {
   const double x = OUT_X, y = OUT_Y;
   // The shaft below the handle's middle, drawn out of the panel.
   c.fringe(paint::panel_black);
-  c.rect(x + HANDLE_W / 2 - 5, y + HANDLE_H, 10, HEIGHT - y - HANDLE_H, shaft_bright);
-  c.rect(x + HANDLE_W / 2 + 3, y + HANDLE_H, 2, HEIGHT - y - HANDLE_H, paint::grey);
+  c.rect(x + HANDLE_W / 2 - 5, y + HANDLE_H, 10, SIZE.h - y - HANDLE_H, shaft_bright);
+  c.rect(x + HANDLE_W / 2 + 3, y + HANDLE_H, 2, SIZE.h - y - HANDLE_H, paint::grey);
   handle(c, x, y);
 }

@@ -40,11 +40,11 @@ static constexpr ELEMENT_CALLBACK nonzero_switch_callback = gear::nonzero_switch
 static constexpr MOUSE_CALLBACK gear_toggle_click = frame::key_event_click<EVT_GEAR_TOGGLE>;
 
 static constinit frame::icon_link handle = frame::icon(
-    handle, HANDLE_ID, {HANDLE_X, HANDLE_Y}, VAR_GEAR_HANDLE_POSITION, 2, nonzero_switch_callback);
+    handle, HANDLE_ID, HANDLE_AT, VAR_GEAR_HANDLE_POSITION, HANDLE_IMAGES, nonzero_switch_callback);
 static constinit frame::static_image_link background = frame::background(background, PLATE_ID, handle);
 
 static constinit auto mouse_rects =
-    frame::click_list(frame::click({BOX_X, BOX_Y, BOX_W, BOX_H}, gear_toggle_click));
+    frame::click_list(frame::click(LETTERING_BOX, gear_toggle_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, gearhandle_gauge_callback);

@@ -22,7 +22,7 @@ constexpr paint::colour lever_grey{120, 122, 126};
 constexpr double SLOT_X = 128, SLOT_W = 10, SLOT_TOP = 44, SLOT_BOTTOM = 396;
 // The knob: columns 2 to 109 of the handle picture.
 constexpr double KNOB_CX = 56, KNOB_R = 54;
-constexpr double KNOB_UP_CY = 62, KNOB_DOWN_CY = HANDLE_H - 62;
+constexpr double KNOB_UP_CY = 62, KNOB_DOWN_CY = HANDLE_SIZE.h - 62;
 
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
@@ -53,9 +53,9 @@ void arrow(paint::canvas& c, double x, double tip_y, double tail_y) {
 void handle(paint::canvas& c, double knob_cy) {
   cairo_t* cr = c.cr();
   c.fringe(plate_colour);
-  const double slot_cx = SLOT_X + SLOT_W / 2 - HANDLE_X;  // in the handle picture
-  const double up = knob_cy < HANDLE_H / 2 ? 1 : -1;
-  const double foot_y = HANDLE_H / 2 + up * 24;
+  const double slot_cx = SLOT_X + SLOT_W / 2 - HANDLE_AT.x;  // in the handle picture
+  const double up = knob_cy < HANDLE_SIZE.h / 2 ? 1 : -1;
+  const double foot_y = HANDLE_SIZE.h / 2 + up * 24;
   const double bend_y = knob_cy + up * 90;
   // The cranked lever: down the rail from the foot, then out to the knob's hub.
   cairo_new_path(cr);
@@ -86,17 +86,18 @@ void handle(paint::canvas& c, double knob_cy) {
 
 }  // namespace
 
-PAINT_BITMAP(gear_handle_plate, "bitmaps", PLATE_ID, PLATE_W, PLATE_H, 8, paint::keyed) {
+PAINT_BITMAP(gear_handle_plate, "bitmaps", PLATE_ID, PLATE_SIZE.w, PLATE_SIZE.h, 8,
+             paint::keyed) {
   cairo_t* cr = c.cr();
   c.fringe(paint::panel_black);
-  rounded_rect(cr, 0.5, 0.5, PLATE_W - 1, PLATE_H - 1, 14);
+  rounded_rect(cr, 0.5, 0.5, PLATE_SIZE.w - 1, PLATE_SIZE.h - 1, 14);
   set(cr, plate_colour);
   cairo_fill_preserve(cr);
   set(cr, paint::dark_grey);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  c.screw(PLATE_W / 2.0 - 20, 14, 5);
-  c.screw(PLATE_W / 2.0 - 20, PLATE_H - 14, 5);
+  c.screw(PLATE_SIZE.w / 2.0 - 20, 14, 5);
+  c.screw(PLATE_SIZE.w / 2.0 - 20, PLATE_SIZE.h - 14, 5);
 
   // L N D G over G E A R down the left.
   const paint::font letters{17, true, false};
@@ -114,15 +115,17 @@ PAINT_BITMAP(gear_handle_plate, "bitmaps", PLATE_ID, PLATE_W, PLATE_H, 8, paint:
   c.label(72, 350, "DN", marks, paint::white);
 
   // The slotted rail along the right edge.
-  c.rect(SLOT_X - 10, 30, SLOT_W + 20, PLATE_H - 60, rail_colour);
-  c.frame(SLOT_X - 9.5, 30.5, SLOT_W + 19, PLATE_H - 61, 1, paint::grey);
+  c.rect(SLOT_X - 10, 30, SLOT_W + 20, PLATE_SIZE.h - 60, rail_colour);
+  c.frame(SLOT_X - 9.5, 30.5, SLOT_W + 19, PLATE_SIZE.h - 61, 1, paint::grey);
   c.rect(SLOT_X, SLOT_TOP, SLOT_W, SLOT_BOTTOM - SLOT_TOP, slot_colour);
 }
 
-PAINT_BITMAP(gear_handle_up, "bitmaps", HANDLE_ID, HANDLE_W, HANDLE_H, 8, paint::keyed) {
+PAINT_BITMAP(gear_handle_up, "bitmaps", HANDLE_ID, HANDLE_SIZE.w, HANDLE_SIZE.h, 8,
+             paint::keyed) {
   handle(c, KNOB_UP_CY);
 }
 
-PAINT_BITMAP(gear_handle_down, "bitmaps", HANDLE_ID + 1, HANDLE_W, HANDLE_H, 8, paint::keyed) {
+PAINT_BITMAP(gear_handle_down, "bitmaps", HANDLE_ID + 1, HANDLE_SIZE.w, HANDLE_SIZE.h, 8,
+             paint::keyed) {
   handle(c, KNOB_DOWN_CY);
 }

@@ -31,16 +31,16 @@ inline constexpr ELEMENT_CALLBACK gear_light_callback =
     frame::icon_rule_list<gear_lamp_rules<RECORD, DOWN_ABOVE>>;
 
 static constinit frame::icon_link aft_lamp =
-    frame::icon(aft_lamp, AFT.bitmap_id, {AFT.x, AFT.y}, VAR_GEAR_CENTER_POSITION, 3,
+    frame::icon(aft_lamp, AFT.bitmap_id, AFT.at, VAR_GEAR_CENTER_POSITION, LAMP_IMAGES,
                 gear_light_callback<&center_gear_var, 16050.0>);
 static constinit frame::icon_link rt_lamp =
-    frame::icon(rt_lamp, RT.bitmap_id, {RT.x, RT.y}, VAR_GEAR_RIGHT_POSITION, 3,
+    frame::icon(rt_lamp, RT.bitmap_id, RT.at, VAR_GEAR_RIGHT_POSITION, LAMP_IMAGES,
                 gear_light_callback<&right_gear_var, 16200.0>, aft_lamp);
 static constinit frame::icon_link lft_lamp =
-    frame::icon(lft_lamp, LFT.bitmap_id, {LFT.x, LFT.y}, VAR_GEAR_LEFT_POSITION, 3,
+    frame::icon(lft_lamp, LFT.bitmap_id, LFT.at, VAR_GEAR_LEFT_POSITION, LAMP_IMAGES,
                 gear_light_callback<&left_gear_var, 16380.0>, rt_lamp);
 static constinit frame::icon_link fwd_lamp =
-    frame::icon(fwd_lamp, FWD.bitmap_id, {FWD.x, FWD.y}, VAR_GEAR_CENTER_POSITION, 3,
+    frame::icon(fwd_lamp, FWD.bitmap_id, FWD.at, VAR_GEAR_CENTER_POSITION, LAMP_IMAGES,
                 gear_light_callback<&center_gear_var, 16380.0>, lft_lamp);
 static constinit frame::static_image_link background = frame::background(background, PLATE_ID, fwd_lamp);
 

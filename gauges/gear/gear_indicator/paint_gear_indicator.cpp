@@ -22,7 +22,7 @@ constexpr double LENS_R = 6.2;
 constexpr double DISC_R = 7.0;
 
 void socket(paint::canvas& c, const lamp_place& lamp) {
-  const double cx = lamp.x + LENS_CENTRE, cy = lamp.y + LENS_CENTRE;
+  const double cx = lamp.at.x + LENS_CENTRE, cy = lamp.at.y + LENS_CENTRE;
   c.disc(cx, cy, LENS_R + 3.5, paint::dark_grey);
   c.ring(cx, cy, LENS_R + 3.0, 1.0, paint::grey);
   cairo_t* cr = c.cr();
@@ -34,7 +34,7 @@ void socket(paint::canvas& c, const lamp_place& lamp) {
   for (double d = -16; d <= 16; d += 4)
     c.line(cx + d - 8, cy + 8, cx + d + 8, cy - 8, 2.0, stripe_dark);
   cairo_restore(cr);
-  c.label(cx, lamp.y + UP_SIZE + 9, lamp.legend, paint::font{9, true, false}, paint::white);
+  c.label(cx, lamp.at.y + UP_SIZE.h + 9, lamp.legend, paint::font{9, true, false}, paint::white);
 }
 
 void lit(paint::canvas& c, paint::colour colour) {
@@ -54,22 +54,24 @@ void lit(paint::canvas& c, paint::colour colour) {
 
 }  // namespace
 
-PAINT_BITMAP(gear_indicator_plate, "bitmaps", PLATE_ID, PLATE_W, PLATE_H, 24, paint::cover) {
+PAINT_BITMAP(gear_indicator_plate, "bitmaps", PLATE_ID, PLATE_SIZE.w, PLATE_SIZE.h, 24,
+             paint::cover) {
   c.fill(paint::grey);
-  c.rect(1, 1, PLATE_W - 2, 1, paint::colour{190, 190, 190});
-  c.rect(5, 5, PLATE_W - 10, PLATE_H - 10, plate_colour);
-  for (double x : {11.0, PLATE_W - 11.0})
-    for (double y : {11.0, PLATE_H - 11.0}) c.screw(x, y, 3.2);
+  c.rect(1, 1, PLATE_SIZE.w - 2, 1, paint::colour{190, 190, 190});
+  c.rect(5, 5, PLATE_SIZE.w - 10, PLATE_SIZE.h - 10, plate_colour);
+  for (double x : {11.0, PLATE_SIZE.w - 11.0})
+    for (double y : {11.0, PLATE_SIZE.h - 11.0}) c.screw(x, y, 3.2);
   for (const lamp_place* lamp : {&FWD, &LFT, &RT, &AFT}) socket(c, *lamp);
 }
 
-#define GEAR_LAMP(name, lamp)                                                                    \
-  PAINT_BITMAP(name##_up, "bitmaps", lamp.bitmap_id, UP_SIZE, UP_SIZE, 24, paint::keyed) {       \
-    lit(c, lamp_red);                                                                            \
-  }                                                                                              \
-  PAINT_BLACK(name##_transit, "bitmaps", lamp.bitmap_id + 1, LAMP_SIZE, LAMP_SIZE, 24);          \
-  PAINT_BITMAP(name##_down, "bitmaps", lamp.bitmap_id + 2, LAMP_SIZE, LAMP_SIZE, 24, paint::keyed) { \
-    lit(c, lamp_green);                                                                          \
+#define GEAR_LAMP(name, lamp)                                                                      \
+  PAINT_BITMAP(name##_up, "bitmaps", lamp.bitmap_id, UP_SIZE.w, UP_SIZE.h, 24, paint::keyed) {     \
+    lit(c, lamp_red);                                                                              \
+  }                                                                                                \
+  PAINT_BLACK(name##_transit, "bitmaps", lamp.bitmap_id + 1, LAMP_SIZE.w, LAMP_SIZE.h, 24);        \
+  PAINT_BITMAP(name##_down, "bitmaps", lamp.bitmap_id + 2, LAMP_SIZE.w, LAMP_SIZE.h, 24,           \
+               paint::keyed) {                                                                     \
+    lit(c, lamp_green);                                                                            \
   }
 
 GEAR_LAMP(gear_fwd, FWD)

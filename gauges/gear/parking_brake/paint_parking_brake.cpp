@@ -16,7 +16,7 @@ constexpr paint::colour lettering{24, 24, 26};
 
 // The upright grip on the right; the shaft leaves it at mid-height.
 constexpr double GRIP_X = 40, GRIP_W = 26, GRIP_TOP = 4, GRIP_H = 139;
-constexpr double SHAFT_Y = HEIGHT / 2.0, SHAFT_H = 10;
+constexpr double SHAFT_Y = SIZE.h / 2.0, SHAFT_H = 10;
 
 void grip(paint::canvas& c, double shaft_from_x) {
   c.fringe(paint::panel_black);
@@ -45,12 +45,12 @@ void grip(paint::canvas& c, double shaft_from_x) {
 
 }  // namespace
 
-PAINT_BLACK(parking_brake_backdrop, "bitmaps", BACKDROP_ID, WIDTH, HEIGHT, 8);
+PAINT_BLACK(parking_brake_backdrop, "bitmaps", BACKDROP_ID, SIZE.w, SIZE.h, 8);
 
-PAINT_BITMAP(parking_brake_in, "bitmaps", HANDLE_ID, WIDTH, HEIGHT, 24, paint::keyed) {
+PAINT_BITMAP(parking_brake_in, "bitmaps", HANDLE_ID, SIZE.w, SIZE.h, 24, paint::keyed) {
   grip(c, GRIP_X - 8);
 }
 
-PAINT_BITMAP(parking_brake_out, "bitmaps", HANDLE_ID + 1, WIDTH, HEIGHT, 24, paint::keyed) {
+PAINT_BITMAP(parking_brake_out, "bitmaps", HANDLE_ID + 1, SIZE.w, SIZE.h, 24, paint::keyed) {
   grip(c, 2);
 }

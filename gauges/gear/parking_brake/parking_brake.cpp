@@ -25,11 +25,12 @@ static constexpr frame::rule parking_brake_rules[] = {
 static constexpr ELEMENT_CALLBACK parking_brake_callback = frame::icon_rule_list<parking_brake_rules>;
 static constexpr MOUSE_CALLBACK parking_brake_click = frame::key_event_click<EVT_PARKING_BRAKE_TOGGLE>;
 
-static constinit frame::icon_link handle = frame::icon(
-    handle, HANDLE_ID, {0, 0}, VAR_PARKING_BRAKE_POSITION, 2, parking_brake_callback);
+static constinit frame::icon_link handle =
+    frame::icon(handle, HANDLE_ID, HANDLE_AT, VAR_PARKING_BRAKE_POSITION, HANDLE_IMAGES,
+                parking_brake_callback);
 static constinit frame::static_image_link background = frame::background(background, BACKDROP_ID, handle);
 
-static constinit auto mouse_rects = frame::click_list(frame::click({1, 0, 69, 146}, parking_brake_click));
+static constinit auto mouse_rects = frame::click_list(frame::click(HANDLE_BOX, parking_brake_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, parkingbrake_gauge_callback);

@@ -55,16 +55,16 @@ static constexpr MOUSE_CALLBACK course_select_lower_click =
 
 static constinit frame::icon_link antiskid_lamp =
     frame::icon(antiskid_lamp, ANTISKID_ID, ANTISKID_AT,
-                VAR_ANTISKID_LIGHT_INPUT, 2, antiskid_inop_callback);
+                VAR_ANTISKID_LIGHT_INPUT, ANTISKID_IMAGES, antiskid_inop_callback);
 static constinit frame::icon_link ac_power_off_lamp =
     frame::icon(ac_power_off_lamp, AC_POWER_OFF_ID, AC_POWER_OFF_AT,
-                VAR_BUS_VOLTAGE, 2, ac_power_off_callback, antiskid_lamp);
+                VAR_BUS_VOLTAGE, AC_POWER_OFF_IMAGES, ac_power_off_callback, antiskid_lamp);
 static constinit frame::icon_link selector_light =
     frame::icon(selector_light, SELECTOR_LIGHT_ID, SELECTOR_LIGHT_AT,
-                VAR_BUS_VOLTAGE, 2, selector_light_callback, ac_power_off_lamp);
+                VAR_BUS_VOLTAGE, SELECTOR_LIGHT_IMAGES, selector_light_callback, ac_power_off_lamp);
 static constinit frame::icon_link selector_lever =
     frame::icon(selector_lever, SELECTOR_LEVER_ID, SELECTOR_LEVER_AT,
-                VAR_NONE, 2, course_selector_image_callback, selector_light);
+                VAR_NONE, SELECTOR_LEVER_IMAGES, course_selector_image_callback, selector_light);
 static constinit frame::static_image_link background =
     frame::background(background, BACKGROUND_ID, selector_lever);
 

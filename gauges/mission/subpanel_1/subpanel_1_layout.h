@@ -10,12 +10,16 @@
 
 namespace subpanel_1 {
 
-// Bitmap ids; an icon's image n is its id + n.
+// Bitmap ids and image counts; an icon's image n is its id + n.
 inline constexpr uint32_t BACKGROUND_ID = 0x100;
 inline constexpr uint32_t SELECTOR_LEVER_ID = 0x1100;  // up, down
+inline constexpr int32_t SELECTOR_LEVER_IMAGES = 2;
 inline constexpr uint32_t SELECTOR_LIGHT_ID = 0x1200;  // lit green, dark
+inline constexpr int32_t SELECTOR_LIGHT_IMAGES = 2;
 inline constexpr uint32_t AC_POWER_OFF_ID = 0x1300;    // lit red, dark
+inline constexpr int32_t AC_POWER_OFF_IMAGES = 2;
 inline constexpr uint32_t ANTISKID_ID = 0x1400;        // lit red, dark
+inline constexpr int32_t ANTISKID_IMAGES = 2;
 
 // Picture sizes. The red lamps' dark images are a pixel larger or smaller
 // than their lit ones; both sit at the icon's place.

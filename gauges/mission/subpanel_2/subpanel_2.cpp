@@ -126,27 +126,31 @@ static constexpr MOUSE_CALLBACK damper_toggle_click =
 
 // ---- element chain, declared last-first ----
 
-static constinit frame::icon_link damper_lever = frame::icon(
-    damper_lever, DAMPER_LEVER_ID, DAMPER_LEVER_AT, VAR_DIRECTIONAL_DAMPER_ON, 2, damper_switch_callback);
-static constinit frame::icon_link wing_lamp = frame::icon(wing_lamp, WING_OVERHEAT_ID, WING_OVERHEAT_AT,
-                                                   VAR_NONE, 2, wing_overheat_callback, damper_lever);
+static constinit frame::icon_link damper_lever =
+    frame::icon(damper_lever, DAMPER_LEVER_ID, DAMPER_LEVER_AT, VAR_DIRECTIONAL_DAMPER_ON,
+                DAMPER_LEVER_IMAGES, damper_switch_callback);
+static constinit frame::icon_link wing_lamp =
+    frame::icon(wing_lamp, WING_OVERHEAT_ID, WING_OVERHEAT_AT, VAR_NONE, WING_OVERHEAT_IMAGES,
+                wing_overheat_callback, damper_lever);
 static constinit frame::icon_link empennage_lamp =
-    frame::icon(empennage_lamp, EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, VAR_NONE, 2,
-         empennage_overheat_callback, wing_lamp);
+    frame::icon(empennage_lamp, EMPENNAGE_OVERHEAT_ID, EMPENNAGE_OVERHEAT_AT, VAR_NONE,
+                EMPENNAGE_OVERHEAT_IMAGES, empennage_overheat_callback, wing_lamp);
 static constinit frame::icon_link compass_lamp =
-    frame::icon(compass_lamp, COMPASS_INOP_ID, COMPASS_INOP_AT, VAR_BUS_VOLTAGE, 2, compass_inop_callback,
-         empennage_lamp);
-static constinit frame::icon_link bombs_away_lamp = frame::icon(
-    bombs_away_lamp, BOMBS_AWAY_ID, BOMBS_AWAY_AT, VAR_NONE, 3, bombs_away_callback, compass_lamp);
+    frame::icon(compass_lamp, COMPASS_INOP_ID, COMPASS_INOP_AT, VAR_BUS_VOLTAGE,
+                COMPASS_INOP_IMAGES, compass_inop_callback, empennage_lamp);
+static constinit frame::icon_link bombs_away_lamp =
+    frame::icon(bombs_away_lamp, BOMBS_AWAY_ID, BOMBS_AWAY_AT, VAR_NONE, BOMBS_AWAY_IMAGES,
+                bombs_away_callback, compass_lamp);
 // The guard's own variable is never read; the release keys off the tick record.
-static constinit frame::icon_link guard = frame::icon(guard, GUARD_ID, GUARD_AT, VAR_BOMBS_ABOARD, 2,
-                                               readiness_release_callback, bombs_away_lamp);
+static constinit frame::icon_link guard =
+    frame::icon(guard, GUARD_ID, GUARD_AT, VAR_BOMBS_ABOARD, GUARD_IMAGES,
+                readiness_release_callback, bombs_away_lamp);
 static constinit frame::icon_link door_lever =
-    frame::icon(door_lever, DOOR_LEVER_ID, DOOR_LEVER_AT, VAR_BOMB_DOORS_POSITION, 2,
-         bomb_doors_switch_callback, guard);
+    frame::icon(door_lever, DOOR_LEVER_ID, DOOR_LEVER_AT, VAR_BOMB_DOORS_POSITION,
+                DOOR_LEVER_IMAGES, bomb_doors_switch_callback, guard);
 static constinit frame::icon_link door_indicator =
-    frame::icon(door_indicator, DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, VAR_BOMB_DOORS_POSITION, 3,
-         bomb_doors_indicator_callback, door_lever);
+    frame::icon(door_indicator, DOOR_INDICATOR_ID, DOOR_INDICATOR_AT, VAR_BOMB_DOORS_POSITION,
+                DOOR_INDICATOR_IMAGES, bomb_doors_indicator_callback, door_lever);
 static constinit frame::static_image_link background =
     frame::background(background, BACKGROUND_ID, door_indicator);
 

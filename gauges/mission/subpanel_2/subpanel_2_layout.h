@@ -10,16 +10,24 @@
 
 namespace subpanel_2 {
 
-// Bitmap ids; an icon's image n is its id + n.
+// Bitmap ids and image counts; an icon's image n is its id + n.
 inline constexpr uint32_t BACKGROUND_ID = 0x100;
 inline constexpr uint32_t DOOR_INDICATOR_ID = 0x1100;  // closed, in transit, open
+inline constexpr int32_t DOOR_INDICATOR_IMAGES = 3;
 inline constexpr uint32_t DOOR_LEVER_ID = 0x1200;      // down, up
+inline constexpr int32_t DOOR_LEVER_IMAGES = 2;
 inline constexpr uint32_t GUARD_ID = 0x1300;           // SAFE, READY
+inline constexpr int32_t GUARD_IMAGES = 2;
 inline constexpr uint32_t BOMBS_AWAY_ID = 0x1600;      // dark, green, red
+inline constexpr int32_t BOMBS_AWAY_IMAGES = 3;
 inline constexpr uint32_t COMPASS_INOP_ID = 0x1800;    // lit, dark
-inline constexpr uint32_t EMPENNAGE_OVERHEAT_ID = 0x1900;
-inline constexpr uint32_t WING_OVERHEAT_ID = 0x2000;
+inline constexpr int32_t COMPASS_INOP_IMAGES = 2;
+inline constexpr uint32_t EMPENNAGE_OVERHEAT_ID = 0x1900;  // lit, dark
+inline constexpr int32_t EMPENNAGE_OVERHEAT_IMAGES = 2;
+inline constexpr uint32_t WING_OVERHEAT_ID = 0x2000;   // lit, dark
+inline constexpr int32_t WING_OVERHEAT_IMAGES = 2;
 inline constexpr uint32_t DAMPER_LEVER_ID = 0x2100;    // down (OFF), up (ON)
+inline constexpr int32_t DAMPER_LEVER_IMAGES = 2;
 
 // Picture sizes.
 inline constexpr extent PANEL_SIZE = {750, 375};

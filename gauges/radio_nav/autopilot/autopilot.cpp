@@ -40,14 +40,14 @@ static constexpr MOUSE_CALLBACK autopilot_click_off =
     frame::key_event_click<EVT_AP_APPROACH_HOLD_TOGGLE>;
 
 static constinit frame::icon_link selector =
-    frame::icon(selector, SELECTOR_ID, SELECTOR_AT, VAR_NONE, 3,
+    frame::icon(selector, SELECTOR_ID, SELECTOR_AT, VAR_NONE, SELECTOR_IMAGES,
                 autopilot_approach_image);
 static constinit frame::icon_link alt_lever =
-    frame::icon(alt_lever, ALT_LEVER_ID, ALT_LEVER_AT, VAR_AP_ALT_HOLD_ON, 2,
+    frame::icon(alt_lever, ALT_LEVER_ID, ALT_LEVER_AT, VAR_AP_ALT_HOLD_ON, ALT_LEVER_IMAGES,
                 autopilot_alt_image, selector);
 static constinit frame::icon_link master_lever =
-    frame::icon(master_lever, MASTER_LEVER_ID, MASTER_LEVER_AT,
-                VAR_AP_MASTER_ON, 2, autopilot_master_image, alt_lever);
+    frame::icon(master_lever, MASTER_LEVER_ID, MASTER_LEVER_AT, VAR_AP_MASTER_ON,
+                MASTER_LEVER_IMAGES, autopilot_master_image, alt_lever);
 static constinit frame::static_image_link platform =
     frame::background(platform, PLATFORM_BITMAP, master_lever);
 

@@ -8,25 +8,27 @@
 
 namespace autopilot {
 
-
 inline constexpr uint32_t PLATFORM_BITMAP = 0x1400;  // 24 bpp
-inline constexpr int32_t PLATFORM_W = 820, PLATFORM_H = 785;
+inline constexpr extent PLATFORM_SIZE = {820, 785};
 
 // The levers: image 0 all black (the background's lever down shows),
 // image 1 the lever up.
 inline constexpr uint32_t MASTER_LEVER_ID = 0x1100;
+inline constexpr int32_t MASTER_LEVER_IMAGES = 2;
 inline constexpr place MASTER_LEVER_AT = {283, 322};
-inline constexpr int32_t MASTER_LEVER_W = 57, MASTER_LEVER_H = 127;
+inline constexpr extent MASTER_LEVER_SIZE = {57, 127};
 inline constexpr uint32_t ALT_LEVER_ID = 0x1200;
+inline constexpr int32_t ALT_LEVER_IMAGES = 2;
 inline constexpr place ALT_LEVER_AT = {548, 358};
-inline constexpr int32_t ALT_LEVER_W = 57, ALT_LEVER_H = 127;
-inline constexpr int32_t ALT_LEVER_BLANK_H = 117;  // image 0 only
+inline constexpr extent ALT_LEVER_SIZE = {57, 127};
+inline constexpr extent ALT_LEVER_BLANK_SIZE = {57, 117};  // image 0 only
 
 // The approach selector: three pictures of the AUTOMATIC APPROACH box,
 // pointer at OFF, LOC and APPR.
 inline constexpr uint32_t SELECTOR_ID = 0x1300;
+inline constexpr int32_t SELECTOR_IMAGES = 3;
 inline constexpr place SELECTOR_AT = {3, 163};
-inline constexpr int32_t SELECTOR_W = 250, SELECTOR_H = 265;
+inline constexpr extent SELECTOR_SIZE = {250, 265};
 
 // Click boxes.
 inline constexpr box MASTER_BOX = {264, 309, 103, 154};

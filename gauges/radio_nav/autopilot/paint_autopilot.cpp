@@ -55,8 +55,8 @@ void toggle(paint::canvas& c, double cx, double cy, bool up) {
 // The AUTOMATIC APPROACH box in its own coordinates (the selector's
 // pictures, or the background at SELECTOR_AT).
 void approach_box(paint::canvas& c, double ox, double oy, int pointer, bool pictures) {
-  c.plate(ox, oy, SELECTOR_W, SELECTOR_H, approach_colour, true);
-  const double lamp_x = ox + SELECTOR_W / 2.0, lamp_y = oy + 42;
+  c.plate(ox, oy, SELECTOR_SIZE.w, SELECTOR_SIZE.h, approach_colour, true);
+  const double lamp_x = ox + SELECTOR_SIZE.w / 2.0, lamp_y = oy + 42;
   if (pictures) {
     c.label(lamp_x - 62, lamp_y, "APPROACH", paint::font{11, true});
     c.label(lamp_x + 62, lamp_y, "READY", paint::font{11, true});
@@ -77,10 +77,11 @@ void approach_box(paint::canvas& c, double ox, double oy, int pointer, bool pict
     wx[i] = words[i].x + words[i].w / 2.0 - SELECTOR_AT.x + ox;
     c.label(wx[i], word_y, text[i], paint::font{15, true});
   }
-  c.label(ox + SELECTOR_W / 2.0, oy + SELECTOR_H - 18, "AUTOMATIC APPROACH", paint::font{13, true});
+  c.label(ox + SELECTOR_SIZE.w / 2.0, oy + SELECTOR_SIZE.h - 18, "AUTOMATIC APPROACH",
+          paint::font{13, true});
   if (!pictures) return;
   // The pointer knob and its pointer towards the selected word.
-  const double kx = ox + SELECTOR_W / 2.0, ky = oy + 190;
+  const double kx = ox + SELECTOR_SIZE.w / 2.0, ky = oy + 190;
   knurled_knob(c, kx, ky, 30);
   double a = atan2(word_y + 12 - ky, wx[pointer] - kx);
   c.line(kx, ky, kx + 58 * cos(a), ky + 58 * sin(a), 7, paint::white);
@@ -89,7 +90,8 @@ void approach_box(paint::canvas& c, double ox, double oy, int pointer, bool pict
 
 }  // namespace
 
-PAINT_BITMAP(autopilot_platform, "bitmaps", PLATFORM_BITMAP, PLATFORM_W, PLATFORM_H, 24, paint::keyed) {
+PAINT_BITMAP(autopilot_platform, "bitmaps", PLATFORM_BITMAP, PLATFORM_SIZE.w, PLATFORM_SIZE.h, 24,
+             paint::keyed) {
   cairo_t* cr = c.cr();
   // The platform plate, shaded to look like a photograph of painted metal.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 440, 0, 770);
@@ -139,15 +141,17 @@ PAINT_BITMAP(autopilot_platform, "bitmaps", PLATFORM_BITMAP, PLATFORM_W, PLATFOR
   // MSTR and ALT with their levers down; the icons cover them with the lever
   // up. Up is on, so each 'ON' stands just above its lever picture, under
   // the switch's name.
-  const double mx = MASTER_LEVER_AT.x + MASTER_LEVER_W / 2.0, my = MASTER_LEVER_AT.y + MASTER_LEVER_H / 2.0;
-  const double ax = ALT_LEVER_AT.x + ALT_LEVER_W / 2.0, ay = ALT_LEVER_AT.y + ALT_LEVER_H / 2.0;
+  const double mx = MASTER_LEVER_AT.x + MASTER_LEVER_SIZE.w / 2.0;
+  const double my = MASTER_LEVER_AT.y + MASTER_LEVER_SIZE.h / 2.0;
+  const double ax = ALT_LEVER_AT.x + ALT_LEVER_SIZE.w / 2.0;
+  const double ay = ALT_LEVER_AT.y + ALT_LEVER_SIZE.h / 2.0;
   c.label(mx, MASTER_LEVER_AT.y - 28, "MSTR", paint::font{14, true});
   c.label(mx, MASTER_LEVER_AT.y - 9, "ON", paint::font{12, true});
   c.fringe(box_colour);
   toggle(c, mx, my, false);
   // ALT stands on its own mount inside the box, around its lever picture.
   const double mount_x = ALT_LEVER_AT.x - 14, mount_y = ALT_LEVER_AT.y - 42;
-  c.plate(mount_x, mount_y, ALT_LEVER_W + 28, ALT_LEVER_H + 48, box_colour, false);
+  c.plate(mount_x, mount_y, ALT_LEVER_SIZE.w + 28, ALT_LEVER_SIZE.h + 48, box_colour, false);
   c.label(ax, ALT_LEVER_AT.y - 28, "ALT", paint::font{14, true});
   c.label(ax, ALT_LEVER_AT.y - 9, "ON", paint::font{12, true});
   toggle(c, ax, ay, false);
@@ -160,24 +164,31 @@ PAINT_BITMAP(autopilot_platform, "bitmaps", PLATFORM_BITMAP, PLATFORM_W, PLATFOR
 }
 
 // Lever up, on the controller box's colour so it hides the lever down.
-PAINT_BLACK(master_lever_down, "bitmaps", MASTER_LEVER_ID, MASTER_LEVER_W, MASTER_LEVER_H, 8);
-PAINT_BITMAP(master_lever_up, "bitmaps", MASTER_LEVER_ID + 1, MASTER_LEVER_W, MASTER_LEVER_H, 8,
+PAINT_BLACK(master_lever_down, "bitmaps", MASTER_LEVER_ID, MASTER_LEVER_SIZE.w,
+            MASTER_LEVER_SIZE.h, 8);
+PAINT_BITMAP(master_lever_up, "bitmaps", MASTER_LEVER_ID + 1, MASTER_LEVER_SIZE.w,
+             MASTER_LEVER_SIZE.h, 8,
              paint::cover) {
   c.fill(box_colour);
-  toggle(c, MASTER_LEVER_W / 2.0, MASTER_LEVER_H / 2.0, true);
+  toggle(c, MASTER_LEVER_SIZE.w / 2.0, MASTER_LEVER_SIZE.h / 2.0, true);
 }
-PAINT_BLACK(alt_lever_down, "bitmaps", ALT_LEVER_ID, ALT_LEVER_W, ALT_LEVER_BLANK_H, 8);
-PAINT_BITMAP(alt_lever_up, "bitmaps", ALT_LEVER_ID + 1, ALT_LEVER_W, ALT_LEVER_H, 8, paint::cover) {
+PAINT_BLACK(alt_lever_down, "bitmaps", ALT_LEVER_ID, ALT_LEVER_BLANK_SIZE.w,
+            ALT_LEVER_BLANK_SIZE.h, 8);
+PAINT_BITMAP(alt_lever_up, "bitmaps", ALT_LEVER_ID + 1, ALT_LEVER_SIZE.w, ALT_LEVER_SIZE.h, 8,
+             paint::cover) {
   c.fill(box_colour);
-  toggle(c, ALT_LEVER_W / 2.0, ALT_LEVER_H / 2.0, true);
+  toggle(c, ALT_LEVER_SIZE.w / 2.0, ALT_LEVER_SIZE.h / 2.0, true);
 }
 
-PAINT_BITMAP(selector_off, "bitmaps", SELECTOR_ID, SELECTOR_W, SELECTOR_H, 8, paint::cover) {
+PAINT_BITMAP(selector_off, "bitmaps", SELECTOR_ID, SELECTOR_SIZE.w, SELECTOR_SIZE.h, 8,
+             paint::cover) {
   approach_box(c, 0, 0, 0, true);
 }
-PAINT_BITMAP(selector_loc, "bitmaps", SELECTOR_ID + 1, SELECTOR_W, SELECTOR_H, 8, paint::cover) {
+PAINT_BITMAP(selector_loc, "bitmaps", SELECTOR_ID + 1, SELECTOR_SIZE.w, SELECTOR_SIZE.h, 8,
+             paint::cover) {
   approach_box(c, 0, 0, 1, true);
 }
-PAINT_BITMAP(selector_appr, "bitmaps", SELECTOR_ID + 2, SELECTOR_W, SELECTOR_H, 8, paint::cover) {
+PAINT_BITMAP(selector_appr, "bitmaps", SELECTOR_ID + 2, SELECTOR_SIZE.w, SELECTOR_SIZE.h, 8,
+             paint::cover) {
   approach_box(c, 0, 0, 2, true);
 }

@@ -57,7 +57,7 @@ void knob(paint::canvas& c, double cx, double cy, double rx, double ry, paint::c
 // Panel with chamfered corners and screws, title, VOL knob, FREQ window.
 void head_face(paint::canvas& c, const char* title, const char* unit, window_fill fill) {
   cairo_t* cr = c.cr();
-  const double s = FACE_SIZE, k = 14;
+  const double s = FACE_SIZE.w, k = 14;
   cairo_new_path(cr);
   cairo_move_to(cr, k, 0);
   cairo_line_to(cr, s - k, 0);
@@ -103,7 +103,7 @@ void head_face(paint::canvas& c, const char* title, const char* unit, window_fil
 }
 
 // The round button at the upper right, centred in its click box.
-void button(paint::canvas& c, zone_box b, const char* legend) {
+void button(paint::canvas& c, box b, const char* legend) {
   double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
   double r = (b.w < b.h ? b.w : b.h) / 2.0 - 2;
   c.disc(cx, cy, r + 1.5, paint::grey);
@@ -112,7 +112,7 @@ void button(paint::canvas& c, zone_box b, const char* legend) {
 }
 
 // An SQ button where the other heads have their ID button.
-constexpr zone_box com_squelch = {212, 66, 30, 30};
+constexpr box com_squelch = {212, 66, 30, 30};
 
 // One concentric knob: the outer ring spans the outer zones, the inner knob
 // the inner ones.
@@ -131,26 +131,26 @@ void tuning_knob(paint::canvas& c, const knob_boxes& k) {
 
 }  // namespace
 
-PAINT_BITMAP(com_face, "bitmaps/com", FACE_BITMAP, FACE_SIZE, FACE_SIZE, 8, paint::keyed) {
+PAINT_BITMAP(com_face, "bitmaps/com", FACE_BITMAP, FACE_SIZE.w, FACE_SIZE.h, 8, paint::keyed) {
   head_face(c, "VHF COMM", "MHz", window_fill::near_black);
   button(c, com_squelch, "SQ");
   tuning_knob(c, com_knob);
 }
 
-PAINT_BITMAP(ils_face, "bitmaps/ils", FACE_BITMAP, FACE_SIZE, FACE_SIZE, 8, paint::keyed) {
+PAINT_BITMAP(ils_face, "bitmaps/ils", FACE_BITMAP, FACE_SIZE.w, FACE_SIZE.h, 8, paint::keyed) {
   head_face(c, "ILS", "MHz", window_fill::pure_black);
   button(c, ils_ident, "ID");
   tuning_knob(c, ils_knob);
 }
 
-PAINT_BITMAP(tacan_face, "bitmaps/tacan", FACE_BITMAP, FACE_SIZE, FACE_SIZE, 24, paint::keyed) {
+PAINT_BITMAP(tacan_face, "bitmaps/tacan", FACE_BITMAP, FACE_SIZE.w, FACE_SIZE.h, 24, paint::keyed) {
   head_face(c, "TACAN", "MHz", window_fill::pure_black);
   button(c, tacan_ident, "ID");
   tuning_knob(c, tacan_knob);
 }
 
 // Three knobs: hundreds, tens and units, each spanning its two zones.
-PAINT_BITMAP(adf_face, "bitmaps/adf", FACE_BITMAP, FACE_SIZE, FACE_SIZE, 8, paint::keyed) {
+PAINT_BITMAP(adf_face, "bitmaps/adf", FACE_BITMAP, FACE_SIZE.w, FACE_SIZE.h, 8, paint::keyed) {
   head_face(c, "ADF", "KHz", window_fill::mixed);
   button(c, adf_ident, "ID");
   const char* digit[3] = {"100", "10", "1"};

@@ -24,8 +24,6 @@
 #include "templates.h"
 #include "text.h"
 
-using radio_head::zone_box;
-
 namespace {
 
 // The record of the ADF's thousands and tenths digits; only the ADF head
@@ -74,7 +72,7 @@ double GAUGE_CALL adf_freq_text(ELEMENT_HEADER* element) {
 
 // A click zone and the event its click sends.
 struct zone {
-  zone_box box;
+  ::box box;
   uint32_t event;
 };
 
@@ -114,7 +112,7 @@ enum head_records { NO_RECORDS, ADF_EXTENSION };
 
 struct head_row {
   const char* gauge;  // the module this row belongs to
-  int32_t text_x, text_y, box_w, box_h;
+  ::box text_box;     // the frequency's text box
   frame::text_style style;
   int32_t frequency_token;  // the string element's own variable
   ELEMENT_CALLBACK text;
@@ -126,14 +124,14 @@ struct head_row {
 constexpr uint32_t WHITE = 0x00FFFFFF;
 
 constexpr head_row heads[] = {
-    {"orvik_vhf_com", 68, 52, 190, 50, {WHITE, 0, 0, 700}, VAR_COM_FREQUENCY_BCD, bcd_freq_text,
+    {"orvik_vhf_com", {68, 52, 190, 50}, {WHITE, 0, 0, 700}, VAR_COM_FREQUENCY_BCD, bcd_freq_text,
      com_zones, std::size(com_zones), NO_RECORDS},
-    {"orvik_ils", 68, 52, 190, 50, {WHITE, 0, 0, 700}, VAR_ILS_FREQUENCY_BCD, bcd_freq_text,
+    {"orvik_ils", {68, 52, 190, 50}, {WHITE, 0, 0, 700}, VAR_ILS_FREQUENCY_BCD, bcd_freq_text,
      ils_zones, std::size(ils_zones), NO_RECORDS},
-    {"orvik_tacan", 63, 52, 195, 50, {WHITE, 0x010101, 0x010101, 900}, VAR_TACAN_FREQUENCY_BCD,
+    {"orvik_tacan", {63, 52, 195, 50}, {WHITE, 0x010101, 0x010101, 900}, VAR_TACAN_FREQUENCY_BCD,
      bcd_freq_text, tacan_zones, std::size(tacan_zones), NO_RECORDS},
     // The text box is wider than the face.
-    {"orvik_adf", 63, 52, 322, 50, {WHITE, 0, 0, 700}, VAR_ADF_FREQUENCY_BCD, adf_freq_text,
+    {"orvik_adf", {63, 52, 322, 50}, {WHITE, 0, 0, 700}, VAR_ADF_FREQUENCY_BCD, adf_freq_text,
      adf_zones, std::size(adf_zones), ADF_EXTENSION},
 };
 
@@ -145,16 +143,14 @@ constexpr const frame::gauge_logic& logic =
 
 template <size_t... I>
 constexpr auto head_clicks(std::index_sequence<I...>) {
-  return frame::click_list(frame::click({head.zones[I].box.x, head.zones[I].box.y, head.zones[I].box.w,
-                                         head.zones[I].box.h},
-                                        frame::key_event_click<head.zones[I].event>)...);
+  return frame::click_list(
+      frame::click(head.zones[I].box, frame::key_event_click<head.zones[I].event>)...);
 }
 
 }  // namespace
 
 static constinit frame::string_link frequency_text =
-    frame::string(frequency_text, {head.text_x, head.text_y, head.box_w, head.box_h},
-                  head.frequency_token, head.style, head.text);
+    frame::string(frequency_text, head.text_box, head.frequency_token, head.style, head.text);
 static constinit frame::static_image_link face =
     frame::background(face, radio_head::FACE_BITMAP, frequency_text);
 

@@ -4,6 +4,9 @@
 #include <math.h>
 
 #include "painter.h"
+#include "radio_master_layout.h"
+
+using namespace radio_master;
 
 namespace {
 
@@ -38,6 +41,10 @@ void knob(paint::canvas& c, bool on) {
 
 }  // namespace
 
-PAINT_BITMAP(radio_master_off, "bitmaps", 0x100, 93, 93, 8, paint::cover) { knob(c, false); }
-PAINT_BLACK(radio_master_blank, "bitmaps", 0x1100, 93, 93, 8);
-PAINT_BITMAP(radio_master_on, "bitmaps", 0x1101, 93, 93, 8, paint::cover) { knob(c, true); }
+PAINT_BITMAP(radio_master_off, "bitmaps", FACE_BITMAP, SIZE.w, SIZE.h, 8, paint::cover) {
+  knob(c, false);
+}
+PAINT_BLACK(radio_master_blank, "bitmaps", KNOB_BITMAP, SIZE.w, SIZE.h, 8);
+PAINT_BITMAP(radio_master_on, "bitmaps", KNOB_BITMAP + 1, SIZE.w, SIZE.h, 8, paint::cover) {
+  knob(c, true);
+}

@@ -2,8 +2,11 @@
 // the radio master; while the battery master is off the gauge toggles it
 // back off at every update that finds it on.
 #include "host_ids_radio_nav.h"
+#include "radio_master_layout.h"
 #include "shapes.h"
 #include "templates.h"
+
+using namespace radio_master;
 
 static constinit MODULE_VAR battery_master_var = frame::module_var(VAR_BATTERY_MASTER_ON);
 static constinit MODULE_VAR radio_master_var = frame::module_var(VAR_RADIO_MASTER_ON);
@@ -25,13 +28,12 @@ static constexpr frame::gauge_logic logic = {
 static constexpr ELEMENT_CALLBACK radio_master_icon_callback = frame::return_own_value;
 static constexpr MOUSE_CALLBACK radio_master_click = frame::key_event_click<EVT_RADIO_MASTER_TOGGLE>;
 
-// Image 0 is all black (the background's off position shows), image 1 the
-// knob turned on with the lamp green.
-static constinit frame::icon_link knob =
-    frame::icon(knob, 0x1100, {0, 0}, VAR_RADIO_MASTER_ON, 2, radio_master_icon_callback);
-static constinit frame::static_image_link background = frame::background(background, 0x100, knob);
+static constinit frame::icon_link knob = frame::icon(knob, KNOB_BITMAP, KNOB_AT, VAR_RADIO_MASTER_ON,
+                                                    KNOB_IMAGES, radio_master_icon_callback);
+static constinit frame::static_image_link background =
+    frame::background(background, FACE_BITMAP, knob);
 
-static constinit auto mouse_rects = frame::click_list(frame::click({5, 6, 86, 83}, radio_master_click));
+static constinit auto mouse_rects = frame::click_list(frame::click(KNOB_BOX, radio_master_click));
 
 constinit GAUGEHDR gauge_header =
     frame::gauge_header_record(GAUGE_NAME, background, mouse_rects, frame::gauge_callback<logic>);

@@ -8,14 +8,12 @@
 namespace tacan_dial {
 
 inline constexpr uint32_t DIAL_BITMAP = 0x1200;
-inline constexpr int32_t SIZE = 327;  // square, 24 bpp
+inline constexpr extent SIZE = {327, 327};  // 24 bpp
 inline constexpr uint32_t NEEDLE_BITMAP = 0x1100;
-inline constexpr int32_t NEEDLE_W = 132, NEEDLE_H = 7;  // 24 bpp
+inline constexpr extent NEEDLE_SIZE = {132, 7};  // 24 bpp
 
-// The needle's pivot on the gauge and inside its bitmap.
-inline constexpr int32_t PIVOT_X = 168, PIVOT_Y = 182;
-inline constexpr int32_t NEEDLE_PIVOT_X = 20, NEEDLE_PIVOT_Y = 5;
-inline constexpr needle_place needle = {NEEDLE_BITMAP, PIVOT_X, PIVOT_Y, NEEDLE_PIVOT_X, NEEDLE_PIVOT_Y};
+// The needle, with its pivot on the gauge (168, 182) and inside its bitmap.
+inline constexpr needle_place needle = {NEEDLE_BITMAP, 168, 182, 20, 5};
 
 // The numbered marks, nautical miles; not linear: 0 to 30 take the left
 // half of the arc, and there is no mark for 50, 70 or 90.

@@ -5,15 +5,15 @@
 // next to the paint source.
 //
 //   #include "painter.h"
-//   #include "asi_dial.h"   // the design's dial_point table, shared with the gauge
+//   #include "asi_design.h"  // the design's layout, shared with the gauge source
 //
-//   PAINT_BITMAP(asi_face, "bitmaps", 0x1400, 175, 175, 8, paint::cover) {
-//     c.face(90, 96, 84);
-//     paint::dial d(asi_points, 90, 96);
-//     c.ticks(d, 100, 600, 20, 70, 78, 1.5);
-//     c.numeral(d, 100, 58, "1", 15);
+//   PAINT_BITMAP(asi_face, "bitmaps", asi::FACE_ID, 175, 175, 8, paint::keyed) {
+//     c.face(asi::needle.x, asi::needle.y, 78);
+//     paint::dial d(asi::needle_points, asi::needle.x, asi::needle.y);
+//     c.ticks(d, 70, 630, 10, 66, 69, 1.2);
+//     c.numeral(d, 100, 48, "1", 17);
 //   }
-//   PAINT_BLACK(asi_unused, "bitmaps", 0x1500, 18, 18, 8);
+//   PAINT_BLACK(panel_hotspot_window, "bitmaps/window", 0x100, 40, 40, 8);
 //
 // Inside PAINT_BITMAP the canvas is `c`: w x h gauge pixels, origin top-left,
 // y down, fully transparent at the start. What a transparent pixel becomes

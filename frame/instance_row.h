@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "frame.h"
@@ -39,6 +40,20 @@ constexpr const auto& instance_row() {
   static_assert(rows_named(ROWS, GAUGE_NAME) != 0, "no row of the table is named " GAUGE_NAME);
   static_assert(rows_named(ROWS, GAUGE_NAME) < 2, "two rows of the table are named " GAUGE_NAME);
   return ROWS[first_row_named(ROWS, GAUGE_NAME)];
+}
+
+// Engine n's row of a design built once per engine, whose build passes the
+// engine number as GAUGE_INSTANCE: row n - 1 of a table of four, which must
+// also be the row named for this module where the rows carry names.
+template <const auto& ROWS>
+constexpr const auto& engine_row() {
+  static_assert(std::size(ROWS) == 4, "one row per engine");
+  static_assert(GAUGE_INSTANCE >= 1 && size_t{GAUGE_INSTANCE} <= std::size(ROWS),
+                "instance is the engine number");
+  if constexpr (requires { ROWS[0].gauge; })
+    static_assert(&instance_row<ROWS>() == &ROWS[GAUGE_INSTANCE - 1],
+                  "engine n's row is named for its module");
+  return ROWS[GAUGE_INSTANCE - 1];
 }
 
 }  // namespace frame

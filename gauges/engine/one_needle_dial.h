@@ -4,14 +4,10 @@
 // variable and its needle callback; nothing else differs.
 #pragma once
 
+#include "instance_row.h"
 #include "shapes.h"
 
 namespace engine {
-
-static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
-
-// Module n reads engine n.
-constexpr int32_t engine_token(const int32_t (&tokens)[4]) { return tokens[GAUGE_INSTANCE - 1]; }
 
 template <uint32_t DIAL_BITMAP, const needle_place& NEEDLE, const auto& POINTS, int32_t TOKEN,
           ELEMENT_CALLBACK NEEDLE_CALLBACK>

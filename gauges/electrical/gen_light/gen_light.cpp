@@ -25,10 +25,7 @@ constexpr gen_light_row lamps[] = {
     {"tarn_gen_light3", VAR_ENGINE3_RPM_PERCENT, BATTERY_THEN_SPEED},
     {"tarn_gen_light4", VAR_ENGINE4_RPM_PERCENT, BATTERY_THEN_SPEED},
 };
-static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
-constexpr gen_light_row lamp = lamps[GAUGE_INSTANCE - 1];
-static_assert(&frame::instance_row<lamps>() == &lamps[GAUGE_INSTANCE - 1],
-              "engine n's row is named for its module");
+constexpr const gen_light_row& lamp = frame::engine_row<lamps>();
 
 }  // namespace
 

@@ -18,7 +18,7 @@ static constexpr ELEMENT_CALLBACK egt_needle_callback =
 
 using egt_records =
     engine::one_needle_dial<egt_dial::DIAL_BITMAP, egt_dial::needle,
-                            egt_dial::needle_points, engine::engine_token(egt_tokens),
+                            egt_dial::needle_points, frame::engine_row<egt_tokens>(),
                             egt_needle_callback>;
 
 constinit GAUGEHDR gauge_header = egt_records::header_record(egt_gauge_callback);

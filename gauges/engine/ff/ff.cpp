@@ -18,7 +18,7 @@ static constexpr ELEMENT_CALLBACK ff_needle_callback =
 
 using ff_records =
     engine::one_needle_dial<ff_dial::DIAL_BITMAP, ff_dial::needle,
-                            ff_dial::needle_points, engine::engine_token(ff_tokens),
+                            ff_dial::needle_points, frame::engine_row<ff_tokens>(),
                             ff_needle_callback>;
 
 constinit GAUGEHDR gauge_header = ff_records::header_record(ff_gauge_callback);

@@ -18,10 +18,7 @@ static constexpr n1_instance n1_instances[] = {
     {"orvik_n1_3", VAR_ENGINE3_RPM_PERCENT, n1_dial::DIAL_BITMAP},
     {"orvik_n1_4", VAR_ENGINE4_RPM_PERCENT, n1_dial::DIAL_BITMAP},
 };
-static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
-static constexpr n1_instance engine = n1_instances[GAUGE_INSTANCE - 1];
-static_assert(&frame::instance_row<n1_instances>() == &n1_instances[GAUGE_INSTANCE - 1],
-              "engine n's row is named for its module");
+static constexpr const n1_instance& engine = frame::engine_row<n1_instances>();
 
 // The speed as of the latest pre-update, for the vernier.
 static constinit MODULE_VAR n1_vernier_var = frame::module_var(engine.token);

@@ -18,7 +18,7 @@ static constexpr ELEMENT_CALLBACK oilpress_needle_callback =
 
 using oilpress_records =
     engine::one_needle_dial<oilpress_dial::DIAL_BITMAP, oilpress_dial::needle,
-                            oilpress_dial::needle_points, engine::engine_token(oilpress_tokens),
+                            oilpress_dial::needle_points, frame::engine_row<oilpress_tokens>(),
                             oilpress_needle_callback>;
 
 constinit GAUGEHDR gauge_header = oilpress_records::header_record(oilpress_gauge_callback);

@@ -22,10 +22,7 @@ constexpr fuelpress_row lamps[] = {
     {"tarn_fuelpress_low_4", VAR_ENGINE4_RPM_PERCENT, 24.0},
 };
 
-static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
-constexpr fuelpress_row row = lamps[GAUGE_INSTANCE - 1];
-static_assert(&frame::instance_row<lamps>() == &lamps[GAUGE_INSTANCE - 1],
-              "engine n's row is named for its module");
+constexpr const fuelpress_row& row = frame::engine_row<lamps>();
 
 }  // namespace
 

@@ -28,10 +28,7 @@ constexpr shutoff_row switches[] = {
     {"tarn_fuel_shutoff_4", VAR_ENGINE4_FUEL_SHUTOFF, EVT_ENGINE4_FUEL_SHUTOFF_TOGGLE, {10, 7, 81, 84}, "fuel eng 6"},
 };
 
-static_assert(GAUGE_INSTANCE >= 1 && GAUGE_INSTANCE <= 4, "instance is the engine number");
-constexpr shutoff_row row = switches[GAUGE_INSTANCE - 1];
-static_assert(&frame::instance_row<switches>() == &switches[GAUGE_INSTANCE - 1],
-              "engine n's row is named for its module");
+constexpr const shutoff_row& row = frame::engine_row<switches>();
 
 }  // namespace
 
